@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// Thrown where code needs an object or a component that is not there.
+class NullReferenceError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Anything a Handle can refer to.
+class Object {
+ public:
+  struct Id {
+    uint32_t slot = 0;
+    uint32_t generation = 0;  // 0 is never live
+
+    bool operator==(const Id&) const = default;
+  };
+
+  Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  Id id() const { return id_; }
+  // Null once the object was destroyed or its handles were expired.
+  static Object* Resolve(Id id);
+  // Makes every handle taken so far read as null.
+  void ExpireHandles();
+
+ private:
+  Id id_;
+};
+
+// A weak reference: reads as null once its target is destroyed or has gone back to a pool.
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T* object) : id_(object ? object->id() : Object::Id{}) {}
+
+  T* get() const { return static_cast<T*>(Object::Resolve(id_)); }
+  explicit operator bool() const { return Object::Resolve(id_) != nullptr; }
+  T* operator->() const {
+    T* object = get();
+    if (!object) throw NullReferenceError("The object behind this handle is gone");
+    return object;
+  }
+  bool operator==(const Handle&) const = default;
+
+ private:
+  Object::Id id_;
+};
+
+// Dereferences a pointer that data may have left null.
+template <class T>
+T& NotNull(T* pointer, const char* what) {
+  if (!pointer) throw NullReferenceError(std::string(what) + " is missing");
+  return *pointer;
+}
+
+}  // namespace engine
