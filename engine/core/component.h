@@ -49,6 +49,8 @@ class Component : public Object {
   virtual void OnTransformChanged() {}
   // The object's layer changed, or it or an ancestor got another parent. Same restriction.
   virtual void OnHierarchyChanged() {}
+  // This very object got another parent, keeping its world pose or its local values. It may be moved here.
+  virtual void OnReparented(bool /*keptWorld*/) {}
 
   // dynamic_cast with the answer cached per class, cheap enough for the per-frame path.
   template <class T>
