@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/catalogue.h"
+#include "framework/helpers/record.h"
 
 namespace Velora {
 
@@ -34,6 +35,7 @@ inline TypeInfo RuntimeInitialization(TypeInfo type) {
 struct Module {
   std::vector<Catalogue> catalogues;
   std::vector<TypeInfo> types;
+  std::vector<Records::AssetClass> settingsClasses;  // what a settings file's `class:` line may name
 };
 
 class Modules {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "framework/settings/base_settings.h"
+
+namespace Velora::Settings::Application {
+
+// Base of the game's application settings, which remote parameters may overwrite.
+class Application : public BaseSettings {
+ public:
+  void OnEnable() override;
+
+ private:
+  void OnRemoteParametersReceived(std::string parameters) { FromJsonOverwrite(parameters); }
+};
+
+}  // namespace Velora::Settings::Application
