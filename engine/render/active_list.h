@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+// Base of a kind of component whose active and enabled instances can be walked without searching the scene.
+template <class T, class Base = Component>
+class ActiveList : public Base {
+ public:
+  // In no particular order.
+  static const std::vector<T*>& active() { return List(); }
+
+  void OnEnable() override {
+    Base::OnEnable();
+    slot_ = List().size();
+    List().push_back(static_cast<T*>(this));
+  }
+  void OnDisable() override {
+    T* last = List().back();
+    List()[slot_] = last;
+    static_cast<ActiveList*>(last)->slot_ = slot_;
+    List().pop_back();
+    Base::OnDisable();
+  }
+
+ private:
+  static std::vector<T*>& List() {
+    static std::vector<T*> list;
+    return list;
+  }
+
+  size_t slot_ = 0;
+};
+
+}  // namespace engine
