@@ -6,11 +6,12 @@
 
 #include "engine/core/routine.h"
 #include "framework/core/module.h"
+#include "framework/entities/base.h"
 
 namespace Velora::Directors {
 
 // Boots the framework one type per two frames, then relays the engine's frames, focus and quit to the bus.
-class Director : public engine::Component {
+class Director : public Entities::Base {
  public:
   // `progress` runs from 0 to below 1; `name` is the type about to be initialized, empty for the first
   // report.
