@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/resources/resources.h"
@@ -212,6 +213,9 @@ struct AssetClass {
             [](const Cursor& at, engine::Asset& asset) { Read(at, static_cast<T&>(asset)); }};
   }
 };
+
+// Among the loaded modules' settings classes, by dotted name; null when there is none.
+const AssetClass* FindSettingsClass(std::string_view fullName);
 
 // `unnamed` is the class of a file without a `class:` line; null makes such a file an error.
 std::shared_ptr<engine::Asset> LoadAnyAsset(std::string_view path, const AssetClass* unnamed);

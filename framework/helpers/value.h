@@ -18,6 +18,8 @@ class Error : public Exceptions::Exception {
 struct Value {
   enum class Kind { Null, Literal, String, List, Map };  // Literal: a number or a truth value
 
+  static constexpr int kMaxDepth = 64;  // the parsers refuse deeper nesting, which would exhaust the stack
+
   Kind kind = Kind::Null;
   std::string text;
   std::vector<Value> items;
@@ -34,7 +36,7 @@ class Cursor {
   // `item` is one of the items of the parent's value.
   Cursor(const Value& item, const Cursor& parent) : value(item), source_(parent.source_), parent_(&parent) {}
 
-  // Fails unless the value is of that kind or null.
+  // Fails unless the value is null or of that kind, List or Map.
   void Expect(Value::Kind kind) const;
   [[noreturn]] void Fail(std::string_view problem) const;
 

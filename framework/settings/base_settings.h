@@ -16,7 +16,7 @@ class BaseSettings : public engine::Asset {
   // Overwrites the fields that the JSON text names. A text that does not fit changes nothing.
   void FromJsonOverwrite(std::string_view parameters);
 
-  // Runs once the asset has been read from its file. Such an asset lives as long as the process.
+  // Runs once, when the asset has been loaded. A loaded asset lives as long as the process.
   virtual void OnEnable() {}
 };
 
