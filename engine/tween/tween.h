@@ -41,6 +41,7 @@ class Tween {
   // Exact comparison; false for a tween that was given no id.
   bool HasId(std::string_view id) const;
 
+  // A sequence has no ease of its own.
   Tween SetEase(Ease ease) const;
   Tween SetId(std::string_view id) const;
   // An endless loop that takes no time runs once per frame.
@@ -72,6 +73,7 @@ class Tween {
 // its own, a refused interval or callback is dropped.
 class TweenSequence : public Tween {
  public:
+  // Refuses another sequence, and a tween that has started.
   TweenSequence Append(Tween tween) const;
   TweenSequence AppendInterval(float seconds) const;
   // Runs in every loop.

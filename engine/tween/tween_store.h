@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/tween/tween_node.h"
+
+namespace engine {
+
+// Owns the nodes and plays them. Private to the library. A dead node is reused only after the frame's update,
+// so no callback can pull a node from under the code that is running it.
+class TweenStore {
+ public:
+  static TweenStore& Get();
+
+  // The node starts by itself in the next frame, unless it is nested before that.
+  TweenNode& Create(TweenNode::Kind kind, float seconds);
+  void Nest(TweenNode& entry, TweenNode& sequence);
+  void Reserve(size_t count);
+
+  static Tween HandleOf(const TweenNode& node);
+  // Null once the tween has ended.
+  TweenNode* Find(Tween tween) const;
+  // One copy of each id, kept for the whole run.
+  const std::string& Intern(std::string_view id);
+
+  // Oldest first, leaving out the tweens that `visit` creates.
+  template <class Visitor>
+  void ForEachRoot(Visitor&& visit) {
+    for (size_t i = 0, count = roots_.size(); i < count; ++i) {
+      if (roots_[i] && roots_[i]->alive) visit(*roots_[i]);
+    }
+  }
+
+ private:
+  TweenStore();
+
+  void Update();
+  void Sweep();
+  void Recycle(TweenNode& node);
+
+  std::vector<std::unique_ptr<TweenNode>> nodes_;
+  std::vector<TweenNode*> free_;
+  std::vector<TweenNode*> roots_;  // null where a tween has since been nested
+  std::set<std::string, std::less<>> ids_;
+};
+
+}  // namespace engine
