@@ -65,8 +65,8 @@ class PropertyBlock {
 //   1. vertex colour x "_BaseColor" x "_Color" x texture, where the texture is "_MainTex", else "_BaseMap".
 //      With any of "_BaseMapR", "_BaseMapG" and "_BaseMapB" set, the vertex colour is a mask instead: its
 //      red, green and blue are the weights of those three textures, and the sum stands for the vertex colour.
-//   2. If `lit`: x (ambient by the way the surface faces + the directional light).
-//   3. Mixed toward the rgb of "_FinalColor" by its alpha (unset: not at all).
+//   2. Mixed toward the rgb of "_FinalColor" by its alpha (unset: not at all).
+//   3. If `lit`: x (ambient by the way the surface faces + the directional light).
 //   4. If `fogged`: mixed toward the fog colour by distance.
 //
 // An opaque material whose "_BaseColor" or "_Color" has an alpha below 1 is drawn as Blend::Alpha.

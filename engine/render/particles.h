@@ -100,6 +100,7 @@ class ParticleSystem final : public ActiveList<ParticleSystem, Renderer> {
   void Spawn(Vector3 worldOffset);
   // Sets the position, and a unit direction as the velocity.
   void PlaceInShape(Particle& particle);
+  uint32_t NextBits();
   float Draw(Range range);
 
   std::vector<Particle> particles_;

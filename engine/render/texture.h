@@ -32,7 +32,7 @@ class Texture : public Asset {
   int height() const { return height_; }
   // Bottom row first. Empty for a render texture.
   const std::vector<Pixel>& pixels() const { return pixels_; }
-  // Changes with every edit; no two textures share one.
+  // Changes with every edit; textures with equal revisions have equal pixels.
   uint64_t revision() const { return revision_; }
 
   // Outside the image these throw std::out_of_range.
