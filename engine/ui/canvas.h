@@ -30,8 +30,8 @@ struct VisibleGraphic {
 };
 
 // The root of a UI tree, covering the display; canvases do not nest. Its rectangle (added when missing) is
-// always as high as the reference resolution and as wide as the display's shape makes it. The canvas leaves
-// its own Transform alone, so UI world positions are canvas units from the centre on every display.
+// always as high as the reference resolution and as wide as the display's shape makes it. It stays at
+// the origin, unscaled, so UI world positions are canvas units from the centre on every display.
 class Canvas : public Component {
  public:
   Vector2 referenceResolution{1080, 1920};
