@@ -90,7 +90,8 @@ class Material : public Asset, public PropertyBlock {
 };
 
 // Values every material sees. The world bends by moving each vertex in x and y by
-// "_WorldBend".xy * max(0, z - "_WorldBendPoint".z)^2.
+// "_WorldBend".xy * max(0, z - "_WorldBendPoint".z)^2. Only vertices move: cut long surfaces every few units
+// of z.
 class ShaderGlobals {
  public:
   static void SetVector(PropertyId id, Vector4 vector);

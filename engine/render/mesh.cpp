@@ -51,9 +51,8 @@ Mesh& Mesh::Append(const Mesh& part, const Matrix4& matrix, Rgba tint) {
   return *this;
 }
 
-Mesh& Mesh::Add(const Mesh& part, Rgba tint, const Placement& placement) {
-  return Append(part, Matrix4::TRS(placement.position, Quaternion::Euler(placement.angles), placement.scale),
-                tint);
+Mesh& Mesh::Add(const Mesh& part, Rgba tint, const Pose& pose) {
+  return Append(part, Matrix4::TRS(pose.position, Quaternion::Euler(pose.angles), pose.scale), tint);
 }
 
 Mesh& Mesh::AddTriangle(Vector3 a, Vector3 b, Vector3 c, Rgba color) {

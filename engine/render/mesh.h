@@ -16,19 +16,19 @@ struct Vertex {
   Rgba color = Rgba::White();
 };
 
-// Where a part goes in a composed mesh.
-struct Placement {
-  Vector3 position;
-  Vector3 angles;
-  Vector3 scale = Vector3::One();
-};
-
 // Triangles that wind clockwise seen from their front. A model is composed from coloured primitives:
 //
 //   auto tree = std::make_shared<Mesh>();
 //   tree->Add(Mesh::Cylinder(0.2f, 1), brown, {{0, 0.5f, 0}}).Add(Mesh::Cone(1, 2), green, {{0, 2, 0}});
 class Mesh : public Asset {
  public:
+  // Where a part goes in a composed mesh.
+  struct Pose {
+    Vector3 position;
+    Vector3 angles;
+    Vector3 scale = Vector3::One();
+  };
+
   static constexpr int kDefaultSides = 12;
 
   // The primitives are white and centred on the origin; the round ones stand on the y axis.
@@ -65,7 +65,8 @@ class Mesh : public Asset {
   void Clear();
   // Copies `part` in, its vertex colours multiplied by `tint`. Mirroring keeps the faces outward.
   Mesh& Append(const Mesh& part, const Matrix4& matrix, Rgba tint = Rgba::White());
-  Mesh& Add(const Mesh& part, Rgba tint = Rgba::White(), const Placement& placement = {});
+  Mesh& Add(const Mesh& part, Rgba tint, const Pose& pose);
+  Mesh& Add(const Mesh& part, Rgba tint = Rgba::White()) { return Append(part, {}, tint); }
   // Flat faces; the corners go clockwise, a quad's from the bottom-left corner of the texture.
   Mesh& AddTriangle(Vector3 a, Vector3 b, Vector3 c, Rgba color = Rgba::White());
   Mesh& AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Rgba color = Rgba::White());

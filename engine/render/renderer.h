@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// Something drawn with one material; without one it is white. A renderer below a canvas is drawn with the
-// canvas, in its units and its order.
+// Something drawn with one material; without one it is white. On the UI layer below a canvas, it is drawn
+// with the canvas, in its units and its order, and by no camera.
 class Renderer : public ActiveList<Renderer> {
  public:
   // The asset, which all its users share.
