@@ -6,6 +6,8 @@
 
 #include "framework/core/catalogue.h"
 #include "framework/helpers/record.h"
+#include "framework/states/state_binding.h"
+#include "framework/states/ui_type.h"
 
 namespace Velora {
 
@@ -35,6 +37,8 @@ inline TypeInfo RuntimeInitialization(TypeInfo type) {
 struct Module {
   std::vector<Catalogue> catalogues;
   std::vector<TypeInfo> types;
+  std::vector<UIType> uiTypes;  // a screen or popup that is not listed cannot link to the UI machine
+  std::vector<StateMethod> stateMethods;
   std::vector<Records::AssetClass> settingsClasses;  // what a settings file's `class:` line may name
 };
 
