@@ -29,7 +29,7 @@ class Component : public Object {
   // Synchronously, whenever isActiveAndEnabled() changes.
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  // Once, in the start stage of the first frame that finds the component active and enabled.
+  // Once, in the start stage of the first frame that begins with the component active and enabled.
   virtual void OnFirstFrame() {}
   // Every frame after OnFirstFrame, in the order the components were enabled.
   virtual void OnFrame() {}
@@ -68,6 +68,7 @@ class Component : public Object {
 
  private:
   friend class GameObject;
+  friend class Scene;
   friend class Scheduler;
 
   static constexpr int kMaxClasses = 1024;

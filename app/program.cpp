@@ -1,0 +1,32 @@
+#include "app/program.h"
+
+#include <utility>
+
+#include "content/content.h"
+#include "engine/core/loop.h"
+#include "game/module.h"
+#include "integrations/module.h"
+
+namespace Velora::App {
+
+void Prepare() {
+  static bool prepared = false;
+  if (std::exchange(prepared, true)) return;
+  Modules::Load({GameModule(), SpineModule(), FrameworkModule(), RewardsModule(), NotificationsModule()});
+  EventRegistry::events();
+  Content::Register();
+}
+
+void Launch(Directors::Director::InitStepDelegate onProgress) {
+  Prepare();
+  engine::Loop::Launch({
+      .subsystemRegistration = {},
+      .afterCodeLoad = {},
+      .beforeFirstScene = {},
+      .scene = Content::BuildMainScene,
+      .afterFirstScene = {},
+  });
+  Directors::Director::Initialize(std::move(onProgress));
+}
+
+}  // namespace Velora::App

@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace Velora::Content {
+
+void Register() {}
+
+}  // namespace Velora::Content

@@ -1,0 +1,87 @@
+#include "framework/core/director.h"
+
+#include "engine/core/scene.h"
+#include "framework/core/events.h"
+
+namespace Velora::Directors {
+namespace {
+
+constexpr int kStartDelayMilliseconds = 1000;
+
+bool IsInitializationType(const TypeInfo& type) {
+  if (type.space.empty()) return false;
+  return type.runtimeInitialization || (type.space.starts_with("Velora") && type.space.ends_with("Managers"));
+}
+
+}  // namespace
+
+void Director::Initialize(InitStepDelegate callback) {
+  engine::StartTask(CreateAfterDelay(std::move(callback)));
+}
+
+bool Director::IsDefaultInitNeeded() { return engine::Scene::buildIndex() <= 0; }
+
+std::vector<TypeInfo> Director::GetInitializationTypes() {
+  std::vector<TypeInfo> types;
+  for (const Module& module : Modules::Loaded()) {
+    std::copy_if(module.types.begin(), module.types.end(), std::back_inserter(types), IsInitializationType);
+  }
+  if (types.empty()) {
+    throw std::logic_error(
+        "Unfortunately, it was not possible to determine a sufficient number of classes for initialization.");
+  }
+  return types;
+}
+
+engine::Routine Director::CreateAfterDelay(InitStepDelegate callback) {
+  callback(0, "");
+  co_await engine::WaitMilliseconds(kStartDelayMilliseconds);
+  instance = &engine::GameObject::Create(instanceName).AddComponent<Director>();
+  engine::StartRoutine(*instance, InitializeEnumerator(std::move(callback)));
+}
+
+engine::Routine Director::InitializeEnumerator(InitStepDelegate callback) {
+  const std::vector<TypeInfo> types = GetInitializationTypes();
+  float typesCounter = 0;
+  for (const TypeInfo& type : types) {
+    callback(typesCounter++ / static_cast<float>(types.size()), type.SimpleName());
+    co_await engine::NextFrame{};
+    if (type.initialize) type.initialize();
+    co_await engine::NextFrame{};
+  }
+  Events::ApplicationLoaded.Call();
+  Events::ApplicationStarted.Call();
+  Events::RequestReset();
+}
+
+void Director::Subscribe() {
+  Events::DirectorStarted += {this, &Director::OnDirectorStarted};
+  Events::ApplicationLoaded += {this, &Director::OnApplicationLoaded};
+  Events::ApplicationStarted += {this, &Director::OnApplicationStarted};
+  Events::ApplicationFinished += {this, &Director::OnApplicationFinished};
+  Events::PostReset += {this, &Director::OnPostReset};
+}
+
+void Director::OnAwake() { Subscribe(); }
+
+void Director::OnFirstFrame() { Events::DirectorStarted.Call(); }
+
+void Director::OnFrame() {
+  if (IsApplicationStartedAndReset()) Events::Update.Call();
+}
+
+void Director::OnLateFrame() {
+  if (IsApplicationStartedAndReset()) Events::LateUpdate.Call();
+}
+
+void Director::OnFocusChanged(bool focused) {
+  if (focused) {
+    Events::ApplicationResumed.Call();
+  } else {
+    Events::ApplicationPaused.Call(false);
+  }
+}
+
+void Director::OnQuit() { Events::ApplicationFinished.Call(); }
+
+}  // namespace Velora::Directors

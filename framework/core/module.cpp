@@ -1,0 +1,74 @@
+#include "framework/core/module.h"
+
+#include <optional>
+
+#include "engine/core/immortal.h"
+#include "framework/core/events.h"
+
+namespace Velora {
+namespace {
+
+constexpr std::string_view kRoot = "Velora";
+constexpr std::string_view kManagers = "Velora.Managers";
+
+std::optional<std::vector<Module>>& LoadedModules() {
+  return engine::Immortal<std::optional<std::vector<Module>>>();
+}
+
+}  // namespace
+
+void Modules::Load(std::vector<Module> modules) {
+  if (LoadedModules())
+    throw std::logic_error("Modules must be loaded once, before the first use of any event");
+  LoadedModules() = std::move(modules);
+}
+
+const std::vector<Module>& Modules::Loaded() {
+  if (!LoadedModules()) Load({SpineModule(), FrameworkModule()});
+  return *LoadedModules();
+}
+
+Module SpineModule() { return {}; }
+
+// The order of the rows is the order in which the classes hear events.
+Module FrameworkModule() {
+  return {
+      .catalogues = {Events::Describe()},
+      .types =
+          {
+              RuntimeInitialization({kRoot, "Ad"}),
+              RuntimeInitialization({kRoot, "Banner"}),
+              RuntimeInitialization({kRoot, "Incentivized"}),
+              RuntimeInitialization({kRoot, "Interstitial"}),
+              RuntimeInitialization({kRoot, "Promotion"}),
+              RuntimeInitialization({kRoot, "Square"}),
+              RuntimeInitialization({kRoot, "Alert"}),
+              RuntimeInitialization({kRoot, "Analytics"}),
+              RuntimeInitialization({kRoot, "Build"}),
+              RuntimeInitialization({kRoot, "Develop"}),
+              RuntimeInitialization({kRoot, "Gyroscope"}),
+              RuntimeInitialization({kRoot, "Music"}),
+              RuntimeInitialization({kRoot, "Prompt"}),
+              RuntimeInitialization({kRoot, "Services"}),
+              RuntimeInitialization({kRoot, "Share"}),
+              RuntimeInitialization({kRoot, "Sound"}),
+              RuntimeInitialization({kRoot, "Vibration"}),
+              {kManagers, "AudioManager"},
+              {kManagers, "CameraManager"},
+              {kManagers, "CanvasManager"},
+              {kManagers, "DependenciesManager"},
+              {kManagers, "LighteningManager"},
+              {kManagers, "MaterialsManager"},
+              {kManagers, "PoolsManager"},
+              {kManagers, "PrefabsManager.Baked"},
+              {kManagers, "PrefabsManager"},
+              {kManagers, "ScenesManager"},
+              {kManagers, "SettingsManager"},
+              {kManagers, "SpritesManager"},
+              {kManagers, "StorageManager"},
+              {kManagers, "TweensManager"},
+          },
+  };
+}
+
+}  // namespace Velora

@@ -1,0 +1,108 @@
+#include "game/module.h"
+
+namespace Velora {
+
+// The order of the rows is the order in which the managers hear events.
+Module GameModule() {
+  constexpr std::string_view kManagers = "Velora.Application.Managers";
+  return {
+      .catalogues = {},
+      .types =
+          {
+              {kManagers, "ClothData.ClothType"},
+              {kManagers, "ClothData.ClothPiece"},
+              {kManagers, "ClothData"},
+              {kManagers, "HelmetData.HelmetType"},
+              {kManagers, "HelmetData"},
+              {kManagers, "Tags"},
+              {kManagers, "AdManager"},
+              {kManagers, "BossBotManager"},
+              {kManagers, "BotsManager"},
+              {kManagers, "CharactersManager"},
+              {kManagers, "CloakroomManager"},
+              {kManagers, "ControlManager"},
+              {kManagers, "CounterManager.RewardType"},
+              {kManagers, "CounterManager.Score"},
+              {kManagers, "CounterManager.Values"},
+              {kManagers, "CounterManager"},
+              {kManagers, "CurrencyReceiverManager"},
+              {kManagers, "CurvatureManager"},
+              {kManagers, "DailyRewardManager"},
+              {kManagers, "DevicesManager"},
+              {kManagers, "ElementsManager"},
+              {kManagers, "EquipmentManager.EquipmentData"},
+              {kManagers, "EquipmentManager.EquipmentType"},
+              {kManagers, "EquipmentManager"},
+              {kManagers, "FormatManager"},
+              {kManagers, "GenerationManager.GenerationType"},
+              {kManagers, "GenerationManager"},
+              {kManagers, "GiftManager"},
+              {kManagers, "InputManager"},
+              {kManagers, "BikesManager.BikeData.Rarity"},
+              {kManagers, "BikesManager.BikeData"},
+              {kManagers, "BikesManager.BikeRandomizer"},
+              {kManagers, "BikesManager.PageInfo"},
+              {kManagers, "BikesManager.CellInfo"},
+              {kManagers, "BikesManager.StoreInfo"},
+              {kManagers, "BikesManager"},
+              {kManagers, "ClothManager.ClothTypeSettings"},
+              {kManagers, "ClothManager.ReservedClothes"},
+              {kManagers, "ClothManager.ClothesPageInfo"},
+              {kManagers, "ClothManager.ClothCellInfo"},
+              {kManagers, "ClothManager.ClothesInfo"},
+              {kManagers, "ClothManager"},
+              {kManagers, "HelmetManager.HelmetTypeSettings"},
+              {kManagers, "HelmetManager.ReservedHelmet"},
+              {kManagers, "HelmetManager.HelmetPageInfo"},
+              {kManagers, "HelmetManager.HelmetCellInfo"},
+              {kManagers, "HelmetManager.HelmetInfo"},
+              {kManagers, "HelmetManager"},
+              {kManagers, "ClothCell"},
+              {kManagers, "LevelsManager.LevelType"},
+              {kManagers, "LevelsManager"},
+              {kManagers, "LightManager"},
+              {kManagers, "Location.Type"},
+              {kManagers, "Location.State"},
+              {kManagers, "Location"},
+              {kManagers, "LocationsManager"},
+              {kManagers, "MissionsManager.MissionType"},
+              {kManagers, "MissionsManager.Mission"},
+              {kManagers, "MissionsManager"},
+              {kManagers, "MixerManager"},
+              {kManagers, "ModelImagesManager"},
+              {kManagers, "MusicManager"},
+              {kManagers, "PauseManager"},
+              {kManagers, "PlayerManager"},
+              {kManagers, "PopupsManager"},
+              {kManagers, "PVPManager"},
+              {kManagers, "RateManager"},
+              {kManagers, "RentManager"},
+              {kManagers, "SceneManager"},
+              {kManagers, "SettingsManager"},
+              {kManagers, "SoundManager"},
+              {kManagers, "StatesManager.State"},
+              {kManagers, "StatesManager"},
+              {kManagers, "TimeManager"},
+              {kManagers, "TutorialManager"},
+              {kManagers, "UpgradeManager.UpgradeItem"},
+              {kManagers, "UpgradeManager.UpgradeItemType"},
+              {kManagers, "UpgradeManager"},
+              {kManagers, "VersionManager"},
+              {kManagers, "VibrationManager"},
+          },
+  };
+}
+
+Module RewardsModule() {
+  constexpr std::string_view kManagers = "Velora.Rewards.Managers";
+  return {
+      .catalogues = {},
+      .types =
+          {
+              {kManagers, "RewardsManager.State"},
+              {kManagers, "RewardsManager"},
+          },
+  };
+}
+
+}  // namespace Velora

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/core/module.h"
+
+namespace Velora {
+
+Module NotificationsModule();
+
+}  // namespace Velora
