@@ -77,6 +77,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     SetLocalScale(Vector3::One());
     SetLocalScale(Unscale(worldScale, lossyScale()));
   }
+  for (const auto& component : gameObject_.components()) component->OnReparented(keepWorld);
   gameObject_.NotifyHierarchyChanged();
   gameObject_.RefreshActive();
 }
