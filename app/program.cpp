@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "engine/core/loop.h"
+#include "framework/managers/settings_manager.h"
 #include "game/module.h"
 #include "integrations/module.h"
 
@@ -22,7 +23,7 @@ void Launch(Directors::Director::InitStepDelegate onProgress) {
   engine::Loop::Launch({
       .subsystemRegistration = {},
       .afterCodeLoad = {},
-      .beforeFirstScene = {},
+      .beforeFirstScene = {Managers::SettingsManager::EnsureInit},
       .scene = Content::BuildMainScene,
       .afterFirstScene = {},
   });

@@ -1,12 +1,16 @@
 #include "game/module.h"
 
+#include "game/flow/events.h"
+#include "game/flow/settings_classes.h"
+#include "game/flow/settings_manager.h"
+
 namespace Velora {
 
 // The order of the rows is the order in which the managers hear events.
 Module GameModule() {
   constexpr std::string_view kManagers = "Velora.Application.Managers";
   return {
-      .catalogues = {},
+      .catalogues = {Application::Events::Describe()},
       .types =
           {
               {kManagers, "ClothData.ClothType"},
@@ -78,7 +82,7 @@ Module GameModule() {
               {kManagers, "RateManager"},
               {kManagers, "RentManager"},
               {kManagers, "SceneManager"},
-              {kManagers, "SettingsManager"},
+              StaticType<Application::Managers::SettingsManager>(kManagers, "SettingsManager"),
               {kManagers, "SoundManager"},
               {kManagers, "StatesManager.State"},
               {kManagers, "StatesManager"},
@@ -90,6 +94,7 @@ Module GameModule() {
               {kManagers, "VersionManager"},
               {kManagers, "VibrationManager"},
           },
+      .settingsClasses = Application::Settings::Classes(),
   };
 }
 

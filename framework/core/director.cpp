@@ -46,6 +46,9 @@ engine::Routine Director::InitializeEnumerator(InitStepDelegate callback) {
   for (const TypeInfo& type : types) {
     callback(typesCounter++ / static_cast<float>(types.size()), type.SimpleName());
     co_await engine::NextFrame{};
+    // A DirectorStarted handler failed, and its error is in the log. Going on would only bury that error
+    // under reads that come "too early".
+    if (!isDirectorStarted) co_return;
     if (type.initialize) type.initialize();
     co_await engine::NextFrame{};
   }

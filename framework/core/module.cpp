@@ -4,6 +4,8 @@
 
 #include "engine/core/immortal.h"
 #include "framework/core/events.h"
+#include "framework/managers/settings_manager.h"
+#include "framework/services/build.h"
 
 namespace Velora {
 namespace {
@@ -44,7 +46,7 @@ Module FrameworkModule() {
               RuntimeInitialization({kRoot, "Square"}),
               RuntimeInitialization({kRoot, "Alert"}),
               RuntimeInitialization({kRoot, "Analytics"}),
-              RuntimeInitialization({kRoot, "Build"}),
+              RuntimeInitialization(StaticType<Build>(kRoot, "Build")),
               RuntimeInitialization({kRoot, "Develop"}),
               RuntimeInitialization({kRoot, "Gyroscope"}),
               RuntimeInitialization({kRoot, "Music"}),
@@ -63,7 +65,7 @@ Module FrameworkModule() {
               {kManagers, "PrefabsManager.Baked"},
               {kManagers, "PrefabsManager"},
               {kManagers, "ScenesManager"},
-              {kManagers, "SettingsManager"},
+              StaticType<Managers::SettingsManager>(kManagers, "SettingsManager"),
               {kManagers, "SpritesManager"},
               {kManagers, "StorageManager"},
               {kManagers, "TweensManager"},

@@ -126,6 +126,8 @@ void Read(const Cursor& at, std::shared_ptr<T>& field) {
   try {
     if constexpr (Record<T>) {
       field = LoadAsset<T>(path);
+    } else if constexpr (requires { field = T::Load(path); }) {
+      field = T::Load(path);  // an asset that decodes its own files
     } else {
       field = engine::Resources::Load<T>(path);
     }

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/core/immortal.h"
 #include "engine/core/type_name.h"
 #include "framework/core/module.h"
 #include "framework/helpers/json.h"
@@ -10,6 +11,10 @@ namespace Velora::Records {
 namespace {
 
 constexpr std::string_view kClassKey = "class";
+
+struct LoadedAssets {
+  std::map<std::string, std::shared_ptr<engine::Asset>, std::less<>> byPath;
+};
 
 Document ParseAssetFile(const engine::TextAsset& text, std::string_view path) {
   const std::string source = SourceName(text, path);
@@ -40,7 +45,7 @@ const AssetClass* FindSettingsClass(std::string_view fullName) {
 
 std::shared_ptr<engine::Asset> LoadAnyAsset(std::string_view path, const AssetClass* unnamed) {
   // Held for good: an asset's identity is used as a key, and settings assets listen to the bus.
-  static std::map<std::string, std::shared_ptr<engine::Asset>, std::less<>> loaded;
+  auto& loaded = engine::Immortal<LoadedAssets>().byPath;
   if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
 
   auto asset = engine::Resources::Load<engine::Asset>(path);
