@@ -37,6 +37,14 @@ class Object {
   Id id_;
 };
 
+// For a value that handles can refer to. A copy is another object: the handles stay with the source.
+class CopyableObject : public Object {
+ public:
+  CopyableObject() = default;
+  CopyableObject(const CopyableObject&) : Object() {}
+  CopyableObject& operator=(const CopyableObject&) { return *this; }
+};
+
 // A weak reference: reads as null once its target is destroyed or has gone back to a pool.
 template <class T>
 class Handle {

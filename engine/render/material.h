@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -72,7 +73,7 @@ class PropertyBlock {
 // An opaque material whose "_BaseColor" or "_Color" has an alpha below 1 is drawn as Blend::Alpha.
 // As a skybox, a material is a gradient through "_SkyColor", "_HorizonColor" and "_GroundColor"; one that is
 // not set takes the fog colour.
-class Material : public Asset, public PropertyBlock {
+class Material : public Asset, public PropertyBlock, public CopyableObject {
  public:
   enum class Blend { Opaque, Alpha, Additive };
 

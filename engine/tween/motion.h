@@ -14,6 +14,9 @@ template <class T>
 T Blend(const T& from, const T& to, double progress) {
   return progress == 1 ? to : LerpUnclamped(from, to, static_cast<float>(progress));
 }
+inline Quaternion Blend(Quaternion from, Quaternion to, double progress) {
+  return Quaternion::SlerpUnclamped(from, to, static_cast<float>(progress));
+}
 
 // What a tween does to its target: a `step(Target&, double progress)` closure, stored without allocating.
 // Progress is eased, runs from 0 to 1, and goes on past 1 in incremental loops. The first call is the start

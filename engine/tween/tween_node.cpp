@@ -93,9 +93,10 @@ bool TweenNode::BeginNextLoop(Pace pace) {
 bool TweenNode::WasInterrupted(Pace pace) const { return (pace == Pace::Playing && !alive) || IsOrphaned(); }
 
 void TweenNode::Apply(double progress) {
+  if (IsGone(owner)) return;
   if (kind == Kind::Motion) {
     motion.Apply(progress);
-  } else if (kind == Kind::Value && !IsGone(owner)) {
+  } else if (kind == Kind::Value) {
     Guarded([&] { setter(Blend(from, to, progress)); });
   }
 }
