@@ -1,7 +1,13 @@
 #include "content/content.h"
 
+#include "content/project.h"
+#include "content/templates/lightening.h"
+
 namespace Velora::Content {
 
-void Register() {}
+void Register() {
+  DefineProject();
+  RegisterLightening();
+}
 
 }  // namespace Velora::Content

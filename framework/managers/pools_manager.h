@@ -92,8 +92,9 @@ class PoolsManager : public StaticClass<PoolsManager> {
   static Pool& GetPool(const std::type_info& type);
   template <class T>
   static Pool& GetPool() {
-    static Pool& pool = GetPool(typeid(T));
-    return pool;
+    static Pool* pool = nullptr;
+    if (!pool) pool = &GetPool(typeid(T));
+    return *pool;
   }
   static bool HasPool(const std::type_info& type);
   template <class T>
@@ -104,8 +105,9 @@ class PoolsManager : public StaticClass<PoolsManager> {
   static const std::vector<Pool*>& GetPools(NodeType type);
   template <class T>
   static const std::vector<Pool*>& GetPools() {
-    static const std::vector<Pool*>& collection = GetPools(NodeType::Of<T>());
-    return collection;
+    static const std::vector<Pool*>* collection = nullptr;
+    if (!collection) collection = &GetPools(NodeType::Of<T>());
+    return *collection;
   }
   template <class T>
   static Pool& GetRandomPool() {

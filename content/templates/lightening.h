@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velora::Content {
+
+void RegisterLightening();
+
+}  // namespace Velora::Content

@@ -1,0 +1,9 @@
+#include "framework/entities/camera.h"
+
+#include "engine/render/camera.h"
+
+namespace Velora::Entities {
+
+engine::Camera* Camera::GetCamera() const { return gameObject().GetComponentInChildren<engine::Camera>(); }
+
+}  // namespace Velora::Entities
