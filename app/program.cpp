@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "engine/core/loop.h"
+#include "framework/managers/scenes_manager.h"
 #include "framework/managers/settings_manager.h"
 #include "game/module.h"
 #include "integrations/module.h"
@@ -25,7 +26,7 @@ void Launch(Directors::Director::InitStepDelegate onProgress) {
       .afterCodeLoad = {},
       .beforeFirstScene = {Managers::SettingsManager::EnsureInit},
       .scene = Content::BuildMainScene,
-      .afterFirstScene = {},
+      .afterFirstScene = {Managers::ScenesManager::Initialize},
   });
   Directors::Director::Initialize(std::move(onProgress));
 }

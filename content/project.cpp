@@ -12,10 +12,21 @@ namespace {
 void DefineLayers() {
   using namespace Application::Layer;
   constexpr std::pair<int, const char*> kNames[] = {
-      {kGround, "Ground"}, {kBoostPlatform, "BoostPlatform"}, {kTrampoline, "Trampoline"}, {kObstacles, "Obstacles"},
-      {kBox, "Box"}, {kPickups, "Pickups"}, {kCharacter, "Character"}, {kCharacterCollider, "CharacterCollider"},
-      {kBike, "Bike"}, {kStore, "Store"}, {kStoreBike, "StoreBike"}, {kDailyReward, "DailyReward"}, {kMaps, "Maps"},
-      {kCloakroom, "Cloakroom"}, {kHitArea, "HitArea"},
+      {kGround, "Ground"},
+      {kBoostPlatform, "BoostPlatform"},
+      {kTrampoline, "Trampoline"},
+      {kObstacles, "Obstacles"},
+      {kBox, "Box"},
+      {kPickups, "Pickups"},
+      {kCharacter, "Character"},
+      {kCharacterCollider, "CharacterCollider"},
+      {kBike, "Bike"},
+      {kStore, "Store"},
+      {kStoreBike, "StoreBike"},
+      {kDailyReward, "DailyReward"},
+      {kMaps, "Maps"},
+      {kCloakroom, "Cloakroom"},
+      {kHitArea, "HitArea"},
   };
   for (const auto& [layer, name] : kNames) engine::Layers::Define(layer, name);
 }

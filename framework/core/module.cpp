@@ -4,7 +4,16 @@
 
 #include "engine/core/immortal.h"
 #include "framework/core/events.h"
+#include "framework/managers/camera_manager.h"
+#include "framework/managers/canvas_manager.h"
+#include "framework/managers/dependencies_manager.h"
+#include "framework/managers/lightening_manager.h"
+#include "framework/managers/materials_manager.h"
+#include "framework/managers/pools_manager.h"
+#include "framework/managers/prefabs_manager.h"
+#include "framework/managers/scenes_manager.h"
 #include "framework/managers/settings_manager.h"
+#include "framework/managers/sprites_manager.h"
 #include "framework/services/build.h"
 
 namespace Velora {
@@ -56,17 +65,17 @@ Module FrameworkModule() {
               RuntimeInitialization({kRoot, "Sound"}),
               RuntimeInitialization({kRoot, "Vibration"}),
               {kManagers, "AudioManager"},
-              {kManagers, "CameraManager"},
-              {kManagers, "CanvasManager"},
-              {kManagers, "DependenciesManager"},
-              {kManagers, "LighteningManager"},
-              {kManagers, "MaterialsManager"},
-              {kManagers, "PoolsManager"},
+              StaticType<Managers::CameraManager>(kManagers, "CameraManager"),
+              StaticType<Managers::CanvasManager>(kManagers, "CanvasManager"),
+              StaticType<Managers::DependenciesManager>(kManagers, "DependenciesManager"),
+              StaticType<Managers::LighteningManager>(kManagers, "LighteningManager"),
+              StaticType<Managers::MaterialsManager>(kManagers, "MaterialsManager"),
+              StaticType<Managers::PoolsManager>(kManagers, "PoolsManager"),
               {kManagers, "PrefabsManager.Baked"},
-              {kManagers, "PrefabsManager"},
-              {kManagers, "ScenesManager"},
+              StaticType<Managers::PrefabsManager>(kManagers, "PrefabsManager"),
+              StaticType<Managers::ScenesManager>(kManagers, "ScenesManager"),
               StaticType<Managers::SettingsManager>(kManagers, "SettingsManager"),
-              {kManagers, "SpritesManager"},
+              StaticType<Managers::SpritesManager>(kManagers, "SpritesManager"),
               {kManagers, "StorageManager"},
               {kManagers, "TweensManager"},
           },

@@ -63,7 +63,9 @@ void Base::SetColor(Rgba color) {
 void Base::SetColor(engine::Camera& component, Rgba color) { component.backgroundColor = color; }
 void Base::SetColor(SpriteRenderer& component, Rgba color) { component.color = color; }
 void Base::SetColor(Image& component, Rgba color) { component.color = color; }
-void Base::SetColor(MeshRenderer& component, Rgba color) { Extensions::SetColor(*component.material(), color); }
+void Base::SetColor(MeshRenderer& component, Rgba color) {
+  Extensions::SetColor(*component.material(), color);
+}
 void Base::SetColor(UIText& component, Rgba color) { component.color = color; }
 void Base::SetColor(TextMesh& component, Rgba color) { component.color = color; }
 void Base::SetColor(RawImage& component, Rgba color) { component.color = color; }
@@ -160,10 +162,18 @@ void Base::LerpRotationZ(float rotation, float value) {
   SetRotationZ(engine::LerpAngle(GetRotationZ(), rotation, value));
 }
 
-void Base::LerpScale(Vector3 target, float lerpFactor) { SetScale(engine::Lerp(GetScale(), target, lerpFactor)); }
-void Base::LerpScaleX(float target, float lerpFactor) { SetScaleX(engine::Lerp(GetScaleX(), target, lerpFactor)); }
-void Base::LerpScaleY(float target, float lerpFactor) { SetScaleY(engine::Lerp(GetScaleY(), target, lerpFactor)); }
-void Base::LerpScaleZ(float target, float lerpFactor) { SetScaleZ(engine::Lerp(GetScaleZ(), target, lerpFactor)); }
+void Base::LerpScale(Vector3 target, float lerpFactor) {
+  SetScale(engine::Lerp(GetScale(), target, lerpFactor));
+}
+void Base::LerpScaleX(float target, float lerpFactor) {
+  SetScaleX(engine::Lerp(GetScaleX(), target, lerpFactor));
+}
+void Base::LerpScaleY(float target, float lerpFactor) {
+  SetScaleY(engine::Lerp(GetScaleY(), target, lerpFactor));
+}
+void Base::LerpScaleZ(float target, float lerpFactor) {
+  SetScaleZ(engine::Lerp(GetScaleZ(), target, lerpFactor));
+}
 
 bool Base::GetFlipX() const { return gameObject().RequireComponent<SpriteRenderer>().flipX; }
 bool Base::GetFlipY() const { return gameObject().RequireComponent<SpriteRenderer>().flipY; }

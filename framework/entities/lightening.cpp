@@ -4,6 +4,8 @@
 
 namespace Velora::Entities {
 
-void Lightening::SetIntensity(float intensity) { gameObject().RequireComponent<engine::Light>().intensity = intensity; }
+void Lightening::SetIntensity(float intensity) {
+  gameObject().RequireComponent<engine::Light>().intensity = intensity;
+}
 
 }  // namespace Velora::Entities

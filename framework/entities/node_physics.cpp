@@ -8,7 +8,8 @@ using engine::RigidBody2D;
 
 Vector3 Node::GetVelocity() const {
   if (const auto* body = gameObject().GetComponent<RigidBody>()) return body->velocity();
-  if (const auto* body = gameObject().GetComponent<RigidBody2D>()) return {body->velocity.x, body->velocity.y, 0};
+  if (const auto* body = gameObject().GetComponent<RigidBody2D>())
+    return {body->velocity.x, body->velocity.y, 0};
   return {};
 }
 
@@ -19,7 +20,8 @@ void Node::SetVelocity(Vector3 velocity) {
 
 Vector3 Node::GetAngularVelocity() const {
   if (const auto* body = gameObject().GetComponent<RigidBody>()) return body->angularVelocity();
-  if (const auto* body = gameObject().GetComponent<RigidBody2D>()) return Vector3::One() * body->angularVelocity;
+  if (const auto* body = gameObject().GetComponent<RigidBody2D>())
+    return Vector3::One() * body->angularVelocity;
   return {};
 }
 
@@ -36,8 +38,12 @@ void Node::ResetVelocity() {
   SetAngularVelocity(0, 0, 0);
 }
 
-void Node::SetForce(float x, float y, float z) { gameObject().RequireComponent<RigidBody>().AddForce({x, y, z}); }
-void Node::SetTorque(float x, float y, float z) { gameObject().RequireComponent<RigidBody>().AddTorque({x, y, z}); }
+void Node::SetForce(float x, float y, float z) {
+  gameObject().RequireComponent<RigidBody>().AddForce({x, y, z});
+}
+void Node::SetTorque(float x, float y, float z) {
+  gameObject().RequireComponent<RigidBody>().AddTorque({x, y, z});
+}
 
 void Node::SetExplosionForce(Vector3 position, float radius, float power) {
   gameObject().RequireComponent<RigidBody>().AddExplosionForce(power, position, radius);
@@ -46,7 +52,9 @@ void Node::SetExplosionForce(Vector3 position, float radius, float power) {
 bool Node::GetGravity() const { return gameObject().RequireComponent<RigidBody>().useGravity(); }
 void Node::SetGravity(bool state) { gameObject().RequireComponent<RigidBody>().SetUseGravity(state); }
 
-RigidBody2D::BodyType Node::GetBodyType() const { return gameObject().RequireComponent<RigidBody2D>().bodyType; }
+RigidBody2D::BodyType Node::GetBodyType() const {
+  return gameObject().RequireComponent<RigidBody2D>().bodyType;
+}
 
 void Node::SetBodyType(RigidBody2D::BodyType type) {
   if (auto* body = gameObject().GetComponent<RigidBody2D>()) body->bodyType = type;

@@ -24,7 +24,8 @@ Vector2 FlatSize(const engine::GameObject& object) {
     const Vector3 size = engine::NotNull(renderer->sprite.get(), "The sprite to measure").bounds().size;
     return {size.x, size.y};
   }
-  if (const auto* rect = object.GetComponent<RectTransform>()) return {rect->rect().width, rect->rect().height};
+  if (const auto* rect = object.GetComponent<RectTransform>())
+    return {rect->rect().width, rect->rect().height};
   return {};
 }
 
@@ -37,7 +38,9 @@ void Node::SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) {
   gameObject().RequireComponent<engine::Camera>().targetTexture = std::move(texture);
 }
 
-void Node::SetMaterial(std::string_view name) { SetMaterial(Managers::MaterialsManager::GetMaterialByName(name)); }
+void Node::SetMaterial(std::string_view name) {
+  SetMaterial(Managers::MaterialsManager::GetMaterialByName(name));
+}
 
 void Node::SetMaterial(const std::shared_ptr<engine::Material>& material) {
   if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) renderer->SetSharedMaterial(material);
@@ -77,13 +80,17 @@ void Node::SetSize(float width, float height) {
 }
 
 void Node::SetWidth(float width) {
-  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) renderer->SetSize({width, renderer->size().y});
-  if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->SetSizeDelta({width, rect->sizeDelta().y});
+  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
+    renderer->SetSize({width, renderer->size().y});
+  if (auto* rect = gameObject().GetComponent<RectTransform>())
+    rect->SetSizeDelta({width, rect->sizeDelta().y});
 }
 
 void Node::SetHeight(float height) {
-  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) renderer->SetSize({renderer->size().x, height});
-  if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->SetSizeDelta({rect->sizeDelta().x, height});
+  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>())
+    renderer->SetSize({renderer->size().x, height});
+  if (auto* rect = gameObject().GetComponent<RectTransform>())
+    rect->SetSizeDelta({rect->sizeDelta().x, height});
 }
 
 void Node::EnableTrail(bool clear) {

@@ -9,7 +9,8 @@ namespace Velora::Managers {
 void LighteningManager::StaticInit() { Events::ApplicationLoaded += &OnApplicationLoaded; }
 
 void LighteningManager::OnApplicationLoaded() {
-  if (Directors::Director::IsDefaultInitNeeded()) lightening() = &PrefabsManager::Instantiate<Entities::Lightening>();
+  if (Directors::Director::IsDefaultInitNeeded())
+    lightening() = &PrefabsManager::Instantiate<Entities::Lightening>();
 }
 
 }  // namespace Velora::Managers

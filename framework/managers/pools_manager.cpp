@@ -22,8 +22,8 @@ void PoolsManager::StaticInit() {
     if (!reference->As<Entities::IPoolable>()) continue;
     const std::type_info& type = typeid(*reference);
     if (HasPool(type)) {
-      throw std::invalid_argument("Template \"" + reference->GetName() + "\" is a second poolable template of " +
-                                  engine::FullName(type));
+      throw std::invalid_argument("Template \"" + reference->GetName() +
+                                  "\" is a second poolable template of " + engine::FullName(type));
     }
     pools().push_back(std::make_unique<Pool>(*reference));
     poolsByTypes.emplace(type, pools().back().get());

@@ -49,7 +49,8 @@ void PrefabsManager::DestroyElement(Node& element) {
   element.Dispose(true);
   element.gameObject().Destroy();
   // Also drops the instances that were destroyed along with a parent.
-  std::erase_if(instances(), [&element](engine::Handle<Node> entry) { return !entry || entry.get() == &element; });
+  std::erase_if(instances(),
+                [&element](engine::Handle<Node> entry) { return !entry || entry.get() == &element; });
 }
 
 }  // namespace Velora::Managers

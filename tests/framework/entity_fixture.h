@@ -29,7 +29,8 @@ class EntityTest : public testing::Test {
 
   engine::Harness harness;
   std::unique_ptr<GlobalMachine> globalMachine = Velora::StateMachineCore::Create<GlobalMachine>();
-  std::unique_ptr<Velora::BaseUIStateMachine> uiMachine = Velora::StateMachineCore::Create<Velora::BaseUIStateMachine>();
+  std::unique_ptr<Velora::BaseUIStateMachine> uiMachine =
+      Velora::StateMachineCore::Create<Velora::BaseUIStateMachine>();
 };
 
 }  // namespace test
