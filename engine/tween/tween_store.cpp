@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/immortal.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
 
@@ -13,11 +14,7 @@ constexpr size_t kMinimumCapacity = 64;
 
 }  // namespace
 
-TweenStore& TweenStore::Get() {
-  // Never destroyed: objects that go at exit still stop their tweens.
-  static TweenStore* const store = new TweenStore;
-  return *store;
-}
+TweenStore& TweenStore::Get() { return Immortal<TweenStore>(); }
 
 TweenStore::TweenStore() {
   Loop::AddSystem(Stage::Tweens, [] { Get().Update(); });

@@ -14,6 +14,7 @@ namespace engine {
 // so no callback can pull a node from under the code that is running it.
 class TweenStore {
  public:
+  TweenStore();
   static TweenStore& Get();
 
   // The node starts by itself in the next frame, unless it is nested before that.
@@ -36,8 +37,6 @@ class TweenStore {
   }
 
  private:
-  TweenStore();
-
   void Update();
   void Sweep();
   void Recycle(TweenNode& node);
