@@ -14,6 +14,7 @@
 #include "framework/managers/scenes_manager.h"
 #include "framework/managers/settings_manager.h"
 #include "framework/managers/sprites_manager.h"
+#include "framework/managers/tweens_manager.h"
 #include "framework/services/build.h"
 
 namespace Velora {
@@ -77,7 +78,7 @@ Module FrameworkModule() {
               StaticType<Managers::SettingsManager>(kManagers, "SettingsManager"),
               StaticType<Managers::SpritesManager>(kManagers, "SpritesManager"),
               {kManagers, "StorageManager"},
-              {kManagers, "TweensManager"},
+              StaticType<Managers::TweensManager>(kManagers, "TweensManager"),
           },
   };
 }
