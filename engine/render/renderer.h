@@ -63,7 +63,7 @@ class SkinnedMeshRenderer final : public MeshHolder {
  public:
   // A rigid piece, modelled in the space of its bone.
   struct Part {
-    Handle<Transform> bone;
+    Transform* bone = nullptr;  // of the same template; not a handle, which a return to a pool would expire
     std::shared_ptr<Mesh> mesh;
   };
 
