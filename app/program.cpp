@@ -6,6 +6,7 @@
 #include "engine/core/loop.h"
 #include "framework/managers/scenes_manager.h"
 #include "framework/managers/settings_manager.h"
+#include "game/flow/state_machines.h"
 #include "game/module.h"
 #include "integrations/module.h"
 
@@ -23,7 +24,7 @@ void Launch(Directors::Director::InitStepDelegate onProgress) {
   Prepare();
   engine::Loop::Launch({
       .subsystemRegistration = {},
-      .afterCodeLoad = {},
+      .afterCodeLoad = {Application::Controllers::CreateStateMachines},
       .beforeFirstScene = {Managers::SettingsManager::EnsureInit},
       .scene = Content::BuildMainScene,
       .afterFirstScene = {Managers::ScenesManager::Initialize},

@@ -14,7 +14,7 @@ namespace engine {
 
 class AnimatorController : public Asset {
  public:
-  // From any other state to `state`, when the bool or trigger `parameter` is set.
+  // From any state to `state`, when the bool or trigger `parameter` is set. Only a trigger restarts it.
   struct Transition {
     std::string parameter;
     std::string state;

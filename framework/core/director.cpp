@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "framework/core/events.h"
+#include "framework/states/state_binding.h"
 
 namespace Velora::Directors {
 namespace {
@@ -11,6 +12,13 @@ constexpr int kStartDelayMilliseconds = 1000;
 bool IsInitializationType(const TypeInfo& type) {
   if (type.space.empty()) return false;
   return type.runtimeInitialization || (type.space.starts_with("Velora") && type.space.ends_with("Managers"));
+}
+
+// A row without a class has no methods, but its step needs both machines like any other.
+void BindStateMethods(const TypeInfo& type) {
+  const std::type_info& owner = type.type ? *type.type : typeid(void);
+  Attributes::SubscribeToGlobalStateAttribute::Subscribe(owner, nullptr);
+  Attributes::SubscribeToUIStateAttribute::Subscribe(owner, nullptr);
 }
 
 }  // namespace
@@ -50,6 +58,7 @@ engine::Routine Director::InitializeEnumerator(InitStepDelegate callback) {
     // under reads that come "too early".
     if (!isDirectorStarted) co_return;
     if (type.initialize) type.initialize();
+    BindStateMethods(type);
     co_await engine::NextFrame{};
   }
   Events::ApplicationLoaded.Call();

@@ -4,6 +4,7 @@
 
 #include "engine/core/immortal.h"
 #include "framework/core/events.h"
+#include "framework/entities/spine.h"
 #include "framework/managers/camera_manager.h"
 #include "framework/managers/canvas_manager.h"
 #include "framework/managers/dependencies_manager.h"
@@ -40,7 +41,7 @@ const std::vector<Module>& Modules::Loaded() {
   return *LoadedModules();
 }
 
-Module SpineModule() { return {}; }
+Module SpineModule() { return {.catalogues = {Packages::Spine::Events::Describe()}}; }
 
 // The order of the rows is the order in which the classes hear events.
 Module FrameworkModule() {

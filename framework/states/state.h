@@ -98,15 +98,28 @@ struct StateType {
   const std::type_info* type = nullptr;
   // Null for a class that is never registered: ignored, abstract or without a public constructor.
   std::unique_ptr<State> (*create)() = nullptr;
+  // A thrown pointer is the only way to ask about a class's bases at run time without an object of it.
+  void (*throwPointer)() = nullptr;
 
   template <std::derived_from<State> S>
   static StateType Of() {
+    StateType described{.type = &typeid(S), .throwPointer = [] { throw static_cast<S*>(nullptr); }};
     if constexpr (std::is_default_constructible_v<S> &&
                   !std::is_base_of_v<Attributes::StateMachineIgnoreAttribute, S>) {
-      return {&typeid(S), []() -> std::unique_ptr<State> { return std::make_unique<S>(); }};
-    } else {
-      return {&typeid(S)};
+      described.create = []() -> std::unique_ptr<State> { return std::make_unique<S>(); };
     }
+    return described;
+  }
+
+  template <class T>
+  bool DerivesFrom() const {
+    try {
+      throwPointer();
+    } catch (const T*) {
+      return true;
+    } catch (const void*) {
+    }
+    return false;
   }
 };
 

@@ -91,7 +91,6 @@ class StateMachineCore : public IStateMachine, public IStateOwner {
   void ReplaceState(State& state);
   // For a machine whose Update runs on the bus.
   void SubscribeToUpdate();
-  [[noreturn]] static void ThrowNoPreviousState();
 
   std::string currentStateName;
   State* currentState = nullptr;
@@ -121,6 +120,13 @@ class StateMachine : public StateMachineCore {
 
  protected:
   StateMachine() = default;
+
+  std::vector<StateType> GetNestedStatesTypes(const IStateOwner& owner,
+                                              bool includeInherited) const override {
+    std::vector<StateType> types = StateMachineCore::GetNestedStatesTypes(owner, includeInherited);
+    std::erase_if(types, [](const StateType& type) { return !type.DerivesFrom<T>(); });
+    return types;
+  }
 };
 
 }  // namespace Velora

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "framework/core/events.h"
 #include "framework/core/static_class.h"
+#include "tests/support/state_machines.h"
 #include "tests/support/support.h"
 
 namespace Velora {
@@ -31,6 +32,7 @@ class DirectorTest : public testing::Test {
  protected:
   void Load(std::vector<TypeInfo> types) {
     Modules::Load({{.catalogues = {Events::Describe()}, .types = std::move(types)}});
+    test::CreateStateMachines();
   }
 
   void Watch(std::initializer_list<const char*> names) {
@@ -87,6 +89,28 @@ TEST_F(DirectorTest, AFailingInitializerEndsTheBoot) {
   EXPECT_THAT(timeline, ElementsAre("0: 0% ", "60: 0% Broken"));
   EXPECT_THAT(test::TakeErrors(), ElementsAre("cannot load"));
   EXPECT_FALSE(Director::IsApplicationLoaded());
+}
+
+TEST_F(DirectorTest, AMissingStateMachineEndsTheBootAtTheFirstStep) {
+  Modules::Load({{.catalogues = {Events::Describe()}, .types = {{"Velora.Managers", "A"}}}});
+  Boot(100);
+  EXPECT_THAT(test::TakeErrors(), ElementsAre("There is no global state machine."));
+  EXPECT_FALSE(Director::IsApplicationLoaded());
+}
+
+TEST_F(DirectorTest, BindsAStaticMethodAtItsTypesStep) {
+  struct Menu : UIState {};
+  using Attribute = Attributes::SubscribeToUIStateAttribute;
+  Modules::Load({{.catalogues = {Events::Describe()},
+                  .types = {StaticType<Manager<'A'>>("Velora.Managers", "A")},
+                  .uiTypes = UITypes<Menu>(),
+                  .stateMethods = {Attribute::On<Manager<'A'>>(
+                      "UIStateMenuEnter", +[] { Note("menu"); })}}});
+  test::CreateStateMachines();
+  Boot(70);
+  timeline.clear();
+  BaseUIStateMachine::GetInstance().Init<Menu>();
+  EXPECT_THAT(timeline, ElementsAre("70: menu"));
 }
 
 TEST_F(DirectorTest, NoTypesIsAnError) {
