@@ -50,7 +50,6 @@ class Physics {
   // One hit for each collider, nearest first.
   static std::vector<RaycastHit> BoxCastAll(const Ray& ray, Vector3 halfExtents, float maxDistance,
                                             LayerMask mask = kAllLayers);
-  // In the order the colliders were made.
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, LayerMask mask = kAllLayers);
 };
 
