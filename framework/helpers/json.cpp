@@ -36,11 +36,6 @@ Records::Document Json::Parse(std::string_view data, std::string source) {
   }
 }
 
-Records::Document Json::ParseFile(std::string_view filePath) {
-  const auto text = Records::RequireText(filePath);
-  return Parse(text->text, Records::SourceName(*text, filePath));
-}
-
 // Numbers are already text, in the shortest form that gives the same float back; the library would print
 // them as doubles.
 std::string Json::Emit(const Value& value) {

@@ -59,11 +59,6 @@ Records::Document Yaml::Parse(std::string_view data, std::string source) {
   }
 }
 
-Records::Document Yaml::ParseFile(std::string_view filePath) {
-  const auto text = Records::RequireText(filePath);
-  return Parse(text->text, Records::SourceName(*text, filePath));
-}
-
 std::string Yaml::Emit(const Serializer& serializer, const Value& value) {
   YAML::Emitter out;
   out.SetIndent(serializer.indent);

@@ -3,20 +3,18 @@
 #include <string>
 #include <string_view>
 
-#include "framework/helpers/record.h"
+#include "framework/helpers/deserializer.h"
 
 namespace Velora {
 
 // Records to and from YAML. Failures are Records::Error. Ask for a std::optional<T> to tell an empty
 // document from an empty record.
-class Yaml {
+class Yaml : public Records::Deserializer<Yaml> {
  public:
   struct Serializer {
     int indent = 2;
     bool flowStyle = false;  // {a: 1, b: [2, 3]}
   };
-
-  Yaml() = delete;
 
   template <class T>
   static std::string Serialize(const T& data) {
@@ -27,17 +25,7 @@ class Yaml {
     return Emit(serializer, Records::Write(data));
   }
 
-  template <class T>
-  static T Deserialize(std::string_view data) {
-    return Records::ReadAs<T>(Parse(data));
-  }
-  template <class T>
-  static T DeserializeFile(std::string_view filePath) {
-    return Records::ReadAs<T>(ParseFile(filePath));
-  }
-
   static Records::Document Parse(std::string_view data, std::string source = "YAML text");
-  static Records::Document ParseFile(std::string_view filePath);
 
  private:
   static std::string Emit(const Serializer& serializer, const Records::Value& value);

@@ -11,6 +11,7 @@
 #include "framework/services/build.h"
 #include "framework/settings/application.h"
 #include "framework/settings/audio.h"
+#include "tests/support/state_machines.h"
 #include "tests/support/support.h"
 
 namespace Velora::Fixture {
@@ -61,6 +62,7 @@ void Prepare(Files files) {
 }
 
 bool Boot() {
+  test::CreateStateMachines();
   engine::Harness harness;
   Director::Initialize([](float, std::string_view) {});
   return harness.StepUntil(Director::IsApplicationStarted, 120);
