@@ -85,8 +85,12 @@ void Pool::ForEachActive(Visitor visit) {
 }
 
 void Pool::Clear() {
-  // An element from CreateWithoutEvents was never created, and Dispose(true) would leave it out for good.
-  ForEachActive([](Node& element) { element.Dispose(element.isCreated); });
+  ForEachActive([](Node& element) {
+    // Dispose(true) would leave an element from CreateWithoutEvents out for good. One that is not created
+    // but still active is in the middle of its own Dispose.
+    const bool neverCreated = !element.isCreated && !element.gameObject().activeSelf();
+    element.Dispose(!neverCreated);
+  });
 }
 
 void Pool::Pause() {
