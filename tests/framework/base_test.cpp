@@ -67,24 +67,27 @@ TEST(Base, LookAccessorsUseTheFirstKindPresent) {
   ForEachWinner({kText, kCamera, kImage, kSprite, kMesh, kRawImage}, [](Visuals& visuals, Kind winner) {
     EXPECT_EQ(visuals.base.GetColor(), Visuals::StartColor(winner));
   });
-  ForEachWinner({kSprite, kImage, kMesh, kGroup, kText, kTextMesh, kRawImage}, [](Visuals& visuals, Kind winner) {
-    EXPECT_EQ(visuals.base.GetFade(), Visuals::StartColor(winner).a);
-  });
-  ForEachWinner({kGroup, kSprite, kImage, kMesh, kText, kTextMesh, kRawImage}, [](Visuals& visuals, Kind winner) {
-    visuals.base.SetFade(0.9f);
-    for (int kind = 0; kind < kKinds; ++kind) {
-      if (!visuals.read[kind]) continue;
-      const Rgba start = Visuals::StartColor(static_cast<Kind>(kind));
-      EXPECT_EQ(visuals.read[kind](), kind == winner ? start.WithAlpha(0.9f) : start) << kind;
-    }
-  });
+  ForEachWinner({kSprite, kImage, kMesh, kGroup, kText, kTextMesh, kRawImage},
+                [](Visuals& visuals, Kind winner) {
+                  EXPECT_EQ(visuals.base.GetFade(), Visuals::StartColor(winner).a);
+                });
+  ForEachWinner({kGroup, kSprite, kImage, kMesh, kText, kTextMesh, kRawImage},
+                [](Visuals& visuals, Kind winner) {
+                  visuals.base.SetFade(0.9f);
+                  for (int kind = 0; kind < kKinds; ++kind) {
+                    if (!visuals.read[kind]) continue;
+                    const Rgba start = Visuals::StartColor(static_cast<Kind>(kind));
+                    EXPECT_EQ(visuals.read[kind](), kind == winner ? start.WithAlpha(0.9f) : start) << kind;
+                  }
+                });
 }
 
 TEST(Base, SetColorReachesEveryKindAndLeavesMeshesOpaqueAndTheirAssetAlone) {
   const std::vector<Kind> kinds = {kSprite, kImage, kMesh, kText, kTextMesh, kCamera, kRawImage};
   Visuals visuals(kinds);
   visuals.base.SetColor(1, 0.5f, 0, 0);
-  for (Kind kind : kinds) EXPECT_EQ(visuals.read[kind](), (Rgba{1, 0.5f, 0, kind == kMesh ? 1.0f : 0})) << kind;
+  for (Kind kind : kinds)
+    EXPECT_EQ(visuals.read[kind](), (Rgba{1, 0.5f, 0, kind == kMesh ? 1.0f : 0})) << kind;
   EXPECT_EQ(visuals.base.gameObject().GetComponent<MeshRenderer>()->sharedMaterial()->mainColor(),
             Visuals::StartColor(kMesh));
 }

@@ -85,7 +85,8 @@ TEST_F(NodeTest, SubscriptionReachesInactiveDescendantsButLayersDoNot) {
 
   root.SubscribeChildren();
   root.SubscribeChildrenOfType<Special>();
-  EXPECT_THAT((std::vector{root.subscriptions, child.subscriptions, hidden.subscriptions}), testing::ElementsAre(0, 1, 2));
+  EXPECT_THAT((std::vector{root.subscriptions, child.subscriptions, hidden.subscriptions}),
+              testing::ElementsAre(0, 1, 2));
   root.UnsubscribeChildren();
   EXPECT_EQ(hidden.subscriptions, 1);
 

@@ -91,8 +91,9 @@ TEST_F(PoolTest, HandOutAndReturnKeepTheirOrder) {
   harness.Step();
   probes().Create();
   harness.Step();
-  EXPECT_THAT(Probe::log, ElementsAre("prepare", "create active", "subscribe active pooled", "unsubscribe pooled",
-                                      "dispose pooled", "create active pooled", "subscribe active pooled"));
+  EXPECT_THAT(Probe::log,
+              ElementsAre("prepare", "create active", "subscribe active pooled", "unsubscribe pooled",
+                          "dispose pooled", "create active pooled", "subscribe active pooled"));
   EXPECT_FALSE(handle) << "a handle must not reach the element's next life";
 }
 
@@ -185,7 +186,8 @@ TEST_F(PoolTest, ABaseClassCoversThePoolsOfItsSubclasses) {
     drawn.insert(typeid(PoolsManager::CreateRandomElement<Piece>()));
     drawn.insert(typeid(PoolsManager::CreateRandomElement(NodeType::Of<Piece>())));
   }
-  EXPECT_THAT(drawn, testing::UnorderedElementsAre(std::type_index(typeid(Coin)), std::type_index(typeid(Ramp))));
+  EXPECT_THAT(drawn,
+              testing::UnorderedElementsAre(std::type_index(typeid(Coin)), std::type_index(typeid(Ramp))));
   EXPECT_EQ(PoolsManager::GetPoolsActiveElements<Piece>().ToList().size(), 20u);
 
   PoolsManager::ClearPools<Piece>();
@@ -220,7 +222,8 @@ TEST_F(PoolTest, OnlyPoolableTemplatesGetAPoolAndOnlyOnePerClass) {
 TEST_F(PoolTest, AWarmCycleAllocatesNothing) {
   const auto cycle = [this] {
     Ramp& ramp = PoolsManager::CreateElement<Ramp>();
-    for (int i = 0; i < 8; ++i) PoolsManager::CreateElement<Coin>([&](Coin& coin) { coin.SetParent(&ramp, false); });
+    for (int i = 0; i < 8; ++i)
+      PoolsManager::CreateElement<Coin>([&](Coin& coin) { coin.SetParent(&ramp, false); });
     ramp.SubscribeChildren();
     ramp.GetPool()->Pause();
     ramp.GetPool()->Resume();

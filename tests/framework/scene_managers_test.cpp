@@ -149,7 +149,8 @@ TEST(AssetManagers, FindByNameAndRefuseUnknownAndDuplicateNames) {
               test::ThrowsText("Material with name <b>tar</b> already added to the dictionary"));
 
   engine::Resources::Register("Sprites/UI/coin", [] { return std::make_shared<engine::Sprite>(); });
-  EXPECT_EQ(SpritesManager::GetSpritesByName("coin"), engine::Resources::Load<engine::Sprite>("Sprites/UI/coin"));
+  EXPECT_EQ(SpritesManager::GetSpritesByName("coin"),
+            engine::Resources::Load<engine::Sprite>("Sprites/UI/coin"));
   EXPECT_THAT([] { SpritesManager::GetSpritesByName("gem"); },
               test::ThrowsText("Sprite with name <b>gem</b> did not found"));
 }
