@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/states/state_machine.h"
+#include "framework/states/singleton_state_machine.h"
 
 namespace Velora {
 
@@ -14,9 +14,10 @@ class GlobalState : public State {
   GlobalState() = default;
 };
 
-// A process has one, made with StateMachineCore::Create. Destroying it makes room for another.
-class BaseGlobalStateMachine : public StateMachine<GlobalState> {
+class BaseGlobalStateMachine : public SingletonStateMachine<BaseGlobalStateMachine, GlobalState> {
  public:
+  static constexpr const char* kind = "global";
+
   class BaseMenu : public GlobalState {
    protected:
     BaseMenu() = default;
@@ -30,21 +31,10 @@ class BaseGlobalStateMachine : public StateMachine<GlobalState> {
     BaseFinish() = default;
   };
 
-  ~BaseGlobalStateMachine() override;
-
-  // Throws when none was built.
-  static BaseGlobalStateMachine& GetInstance();
-
   void DeclareStates(NestedStates& nested) const override { nested.Add<BaseMenu, BaseGame, BaseFinish>(); }
 
  protected:
   BaseGlobalStateMachine() = default;
-
-  void Build() override;
-  void Subscribe() override;
-
- private:
-  static inline BaseGlobalStateMachine* instance = nullptr;
 };
 
 }  // namespace Velora

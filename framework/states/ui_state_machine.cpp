@@ -14,26 +14,6 @@ constexpr const char* kNoPopup = "null";
 
 void UIState::CloseState() { engine::NotNull(machine, "The state's machine").BackToPreviousState(); }
 
-BaseUIStateMachine::~BaseUIStateMachine() {
-  if (instance == this) instance = nullptr;
-}
-
-BaseUIStateMachine& BaseUIStateMachine::GetInstance() {
-  if (!instance) throw std::logic_error("There is no ui state machine.");
-  return *instance;
-}
-
-void BaseUIStateMachine::Build() {
-  StateMachine::Build();
-  if (instance) throw std::logic_error("There is could be just one ui state machine.");
-  instance = this;
-}
-
-void BaseUIStateMachine::Subscribe() {
-  StateMachine::Subscribe();
-  SubscribeToUpdate();
-}
-
 void BaseUIStateMachine::CollectStates() {
   std::vector<StateType> stateClasses;
   for (const Module& module : Modules::Loaded()) {

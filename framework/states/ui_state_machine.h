@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_name.h"
-#include "framework/states/state_machine.h"
+#include "framework/states/singleton_state_machine.h"
 #include "framework/states/ui_type.h"
 
 namespace Velora {
@@ -17,14 +17,10 @@ class UIState : public State {
 };
 
 // One state per screen and popup class of the loaded modules' `uiTypes`, with a stack of popups above the
-// current screen. A process has one, made with StateMachineCore::Create after the modules are loaded.
-class BaseUIStateMachine : public StateMachine<UIState> {
+// current screen. Make it after the modules are loaded.
+class BaseUIStateMachine : public SingletonStateMachine<BaseUIStateMachine, UIState> {
  public:
-  BaseUIStateMachine() = default;
-  ~BaseUIStateMachine() override;
-
-  // Throws when none was built.
-  static BaseUIStateMachine& GetInstance();
+  static constexpr const char* kind = "ui";
 
   // The state named after the view's class shows it on enter and hides it on exit.
   void LinkToState(Presentations::Presentation& presentation);
@@ -58,16 +54,12 @@ class BaseUIStateMachine : public StateMachine<UIState> {
   Event<std::string, std::string> stateChanging, stateUpdated;
 
  protected:
-  void Build() override;
-  void Subscribe() override;
   void CollectStates() override;
   void CloseAllPopups();
 
  private:
   void SwitchScreen(const std::type_info& screen);
   void RaiseScreenChanging();
-
-  static inline BaseUIStateMachine* instance = nullptr;
 
   std::vector<std::string> popupNames;
   std::vector<std::string> screenNames;

@@ -64,7 +64,6 @@ void Prepare(Files files) {
 bool Boot() {
   test::CreateStateMachines();
   engine::Harness harness;
-  test::CreateStateMachines();
   Director::Initialize([](float, std::string_view) {});
   return harness.StepUntil(Director::IsApplicationStarted, 120);
 }
