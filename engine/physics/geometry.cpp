@@ -10,6 +10,16 @@
 #include "engine/render/mesh.h"
 
 namespace engine::physics {
+namespace {
+
+// Bullet divides by sizes and scales.
+constexpr float kMinSize = 1e-4f;
+// Keeps resting contacts out of the solver's slow deep-penetration path. Queries ignore it.
+constexpr float kMeshMargin = 0.01f;
+
+float SafeSize(float size) { return std::max(std::abs(size), kMinSize); }
+
+}  // namespace
 
 // The unscaled shapes of one revision of a mesh, each built when first asked for.
 class MeshShapes {
@@ -37,7 +47,9 @@ class MeshShapes {
     for (size_t i = 0; i < mesh.indices().size(); i += 3) {
       triangles_->addTriangle(corner(i), corner(i + 1), corner(i + 2));
     }
-    return tree_.emplace(&*triangles_, /*useQuantizedAabbCompression=*/true);
+    // A scaled shape collides with its own margin but takes its bounds from this one.
+    tree_.emplace(&*triangles_, /*useQuantizedAabbCompression=*/true).setMargin(kMeshMargin);
+    return *tree_;
   }
 
   btAlignedObjectArray<btVector3>& Hull(const Mesh& mesh) {
@@ -61,17 +73,6 @@ class MeshShapes {
   std::optional<btBvhTriangleMeshShape> tree_;
   std::optional<btConvexHullComputer> hull_;
 };
-
-namespace {
-
-// Bullet divides by sizes and scales.
-constexpr float kMinSize = 1e-4f;
-// Keeps resting contacts out of the solver's slow deep-penetration path. Queries ignore it.
-constexpr float kMeshMargin = 0.01f;
-
-float SafeSize(float size) { return std::max(std::abs(size), kMinSize); }
-
-}  // namespace
 
 template <class Shape, class... Args>
 Shape& Geometry::Emplace(float rounding, Args&&... args) {

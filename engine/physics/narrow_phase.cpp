@@ -163,7 +163,9 @@ std::optional<Impact> SweepFlat(const LocalCast& cast, const Target& target) {
     if (!passage.Narrow(face)) return std::nullopt;
   }
   const bool isRay = cast.halfExtents.isZero();
-  if (!isRay) {
+  // The faces alone settle a ray, and a box that is square with its target.
+  const bool isSquare = std::is_same_v<Target, Box> && cast.axes == btMatrix3x3::getIdentity();
+  if (!isRay && !isSquare) {
     const auto edges = target.Edges();
     for (int i = 0; i < 3; ++i) {
       if (!passage.Narrow(target.Project(cast.axes[i]))) return std::nullopt;
