@@ -38,25 +38,20 @@ Vector3 BoxCollider::Describe(physics::Geometry& geometry, Vector3 scale) const 
   return center();
 }
 
-void SphereCollider::SetRadius(float radius) {
+void RoundCollider::SetRadius(float radius) {
   radius_ = radius;
   Invalidate();
 }
 
 Vector3 SphereCollider::Describe(physics::Geometry& geometry, Vector3 scale) const {
-  geometry.SetSphere(radius_ * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
+  geometry.SetSphere(radius() * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
   return center();
-}
-
-void CapsuleCollider::SetRadius(float radius) {
-  radius_ = radius;
-  Invalidate();
 }
 
 Vector3 CapsuleCollider::Describe(physics::Geometry& geometry, Vector3 scale) const {
   const int axis = static_cast<int>(axis_);
   const float girthScale = std::max(std::abs(scale[(axis + 1) % 3]), std::abs(scale[(axis + 2) % 3]));
-  geometry.SetCapsule(radius_ * girthScale, height_ * scale[axis], axis);
+  geometry.SetCapsule(radius() * girthScale, height_ * scale[axis], axis);
   return center();
 }
 

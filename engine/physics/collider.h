@@ -80,36 +80,40 @@ class BoxCollider final : public PrimitiveCollider {
   Vector3 size_;
 };
 
-// Under an uneven scale the radius takes the largest factor.
-class SphereCollider final : public PrimitiveCollider {
+// Under an uneven scale the radius takes the largest factor that applies to it.
+class RoundCollider : public PrimitiveCollider {
  public:
-  explicit SphereCollider(float radius = 0.5f) : radius_(radius) {}
-
   float radius() const { return radius_; }
   void SetRadius(float radius);
 
- private:
-  Vector3 Describe(physics::Geometry& geometry, Vector3 scale) const override;
+ protected:
+  explicit RoundCollider(float radius) : radius_(radius) {}
 
+ private:
   float radius_;
 };
 
+class SphereCollider final : public RoundCollider {
+ public:
+  explicit SphereCollider(float radius = 0.5f) : RoundCollider(radius) {}
+
+ private:
+  Vector3 Describe(physics::Geometry& geometry, Vector3 scale) const override;
+};
+
 // The height includes both caps; a capsule shorter than its diameter is a sphere.
-class CapsuleCollider final : public PrimitiveCollider {
+class CapsuleCollider final : public RoundCollider {
  public:
   enum class Axis { X, Y, Z };
 
   explicit CapsuleCollider(float radius = 0.5f, float height = 2, Axis axis = Axis::Y)
-      : radius_(radius), height_(height), axis_(axis) {}
+      : RoundCollider(radius), height_(height), axis_(axis) {}
 
-  float radius() const { return radius_; }
-  void SetRadius(float radius);
   float height() const { return height_; }
 
  private:
   Vector3 Describe(physics::Geometry& geometry, Vector3 scale) const override;
 
-  float radius_;
   float height_;
   Axis axis_;
 };
