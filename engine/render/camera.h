@@ -11,7 +11,7 @@
 namespace engine {
 
 // A perspective view along the object's +z. Every active and enabled camera draws once a frame: into its
-// target texture (with neither fog nor world bend), or else onto the display.
+// target texture (with neither fog nor world bend), or else onto the display, which shows only one.
 class Camera final : public ActiveList<Camera> {
  public:
   enum class Clear {

@@ -1,0 +1,115 @@
+#include "engine/backend/window/canvas_pass.h"
+
+#include <algorithm>
+
+#include "engine/backend/window/shapes.h"
+#include "engine/core/input.h"
+#include "engine/core/scratch.h"
+
+namespace engine::window {
+namespace {
+
+// How far a model on the canvas may reach before and behind it.
+constexpr float kCanvasDepth = 10000;
+
+// Whether a depth-first walk of the hierarchy reaches `a` before `b`.
+bool ComesBefore(const Component& a, const Component& b) {
+  const auto trace = [](const Component& component, std::vector<int>& path) {
+    for (const Transform* at = &component.transform(); at->parent(); at = at->parent()) {
+      path.push_back(at->siblingIndex());
+    }
+  };
+  Scratch<int> pathA, pathB;
+  trace(a, pathA);
+  trace(b, pathB);
+  return std::lexicographical_compare(pathA.rbegin(), pathA.rend(), pathB.rbegin(), pathB.rend());
+}
+
+float GroupAlpha(const GameObject* object) {
+  float alpha = 1;
+  for (; object; object = object->parent()) {
+    if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->enabled())
+      alpha *= group->alpha;
+  }
+  return alpha;
+}
+
+float AlignmentOf(const UIText& text) {
+  if (text.alignment == UIText::Alignment::Center) return 0.5f;
+  return text.alignment == UIText::Alignment::Left ? 0 : 1;
+}
+
+}  // namespace
+
+void CanvasPass::Draw() {
+  screen_ = {
+      Matrix4::TRS({-1, -1, 0}, {}, {2.0f / Display::width(), 2.0f / Display::height(), 1 / kCanvasDepth}),
+      {0, 0, -kCanvasDepth}};
+  Canvas::CollectVisible(graphics_);
+  renderers_.clear();
+  for (Renderer* renderer : Renderer::active()) {
+    if (CanvasOf(*renderer)) renderers_.push_back(renderer);
+  }
+  std::ranges::sort(renderers_, [](Renderer* a, Renderer* b) { return ComesBefore(*a, *b); });
+
+  painter_.SetTarget(nullptr);
+  if (!renderers_.empty()) painter_.ClearDepth();
+  auto next = graphics_.begin();
+  for (Renderer* renderer : renderers_) {
+    const auto above = std::partition_point(next, graphics_.end(), [&](const VisibleGraphic& visible) {
+      return !ComesBefore(*renderer, *visible.graphic);
+    });
+    while (next != above) AddGraphic(*next++);
+    Flush();
+    DrawRenderer(*renderer);
+  }
+  while (next != graphics_.end()) AddGraphic(*next++);
+  Flush();
+}
+
+void CanvasPass::AddGraphic(const VisibleGraphic& visible) {
+  Graphic& graphic = *visible.graphic;
+  shape_.Clear();
+  std::shared_ptr<Texture> texture = BuildShape(graphic, visible.rect);
+  if (!screen_.Sees(TransformBounds(shape_.bounds(), visible.localToScreen), false)) return;
+  if (texture != batchTexture_) Flush();
+  batchTexture_ = std::move(texture);
+  batch_->Append(shape_, visible.localToScreen,
+                 graphic.material ? visible.color * graphic.material->mainColor() : visible.color);
+}
+
+std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {
+  if (const auto* image = graphic.As<Image>()) {
+    AddImage(shape_, *image, rect);
+    return image->shownSprite() ? image->shownSprite()->texture : nullptr;
+  }
+  if (const auto* raw = graphic.As<RawImage>()) {
+    AddRectangle(shape_, rect, raw->uvRect);
+    return raw->texture;
+  }
+  if (const auto* text = graphic.As<UIText>()) {
+    const float alignment = AlignmentOf(*text);
+    font_.AddText(shape_, text->text, static_cast<float>(text->fontSize),
+                  {rect.x + rect.width * alignment, rect.y + rect.height / 2}, alignment);
+    return font_.atlas();
+  }
+  return nullptr;
+}
+
+void CanvasPass::DrawRenderer(Renderer& renderer) {
+  Surface surface = Surface::Of(renderer);
+  surface.color.a *= GroupAlpha(&renderer.gameObject());
+  if (surface.color.a < 1 && surface.blend == Material::Blend::Opaque) surface.blend = Material::Blend::Alpha;
+  surface.depthTested = renderer.As<MeshHolder>() != nullptr;
+  painter_.SetView({screen_.worldToClip * CanvasOf(renderer)->worldToScreen(), screen_.eye});
+  scene_.DrawRenderer(renderer, std::move(surface));
+}
+
+void CanvasPass::Flush() {
+  if (batch_->indices().empty()) return;
+  painter_.SetView(screen_);
+  painter_.Draw(batch_, {}, {.texture = std::move(batchTexture_), .depthTested = false});
+  batch_->Clear();
+}
+
+}  // namespace engine::window

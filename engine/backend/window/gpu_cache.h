@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/window/gl.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::window {
+
+// The OpenGL copies of meshes and textures: made on first use, refreshed after an edit, and freed after
+// their asset. What remains at the end goes with the context.
+class GpuCache {
+ public:
+  void BindMesh(const std::shared_ptr<Mesh>& mesh);
+  void BindTexture(int unit, const std::shared_ptr<Texture>& texture);
+  // Directs drawing into the texture; null directs it to the display.
+  void BindTarget(const std::shared_ptr<RenderTexture>& target);
+  // Transparent while nothing has been drawn into it.
+  std::vector<Pixel> ReadPixels(const RenderTexture& texture);
+  void FreeExpired();
+
+ private:
+  struct Copy {
+    std::weak_ptr<Asset> asset;
+    uint64_t revision = 0;
+  };
+  struct MeshCopy : Copy {
+    GLuint layout = 0, vertices = 0, indices = 0;
+  };
+  struct TextureCopy : Copy {
+    GLuint image = 0, framebuffer = 0, depth = 0;
+  };
+
+  static void DeleteTarget(const TextureCopy& copy);
+  // Leaves the texture bound.
+  TextureCopy& Upload(const std::shared_ptr<Texture>& texture);
+
+  // An address can come back with another asset; the revision tells them apart.
+  std::unordered_map<const Mesh*, MeshCopy> meshes_;
+  std::unordered_map<const Texture*, TextureCopy> textures_;
+};
+
+}  // namespace engine::window

@@ -1,0 +1,133 @@
+#include "engine/backend/window/painter.h"
+
+#include <algorithm>
+
+#include "engine/core/input.h"
+#include "engine/render/light.h"
+
+namespace engine::window {
+namespace {
+
+using Blend = Material::Blend;
+
+constexpr float kDecalOffset = -2;
+constexpr float kShortestFog = 1e-3f;
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetColor(GLint location, Rgba color) { glUniform4f(location, color.r, color.g, color.b, color.a); }
+
+Vector3 Rgb(Rgba color) { return {color.r, color.g, color.b}; }
+
+void SetVector(GLint location, Vector3 vector) { glUniform3f(location, vector.x, vector.y, vector.z); }
+
+void SetRasterState(const Surface& surface) {
+  Switch(GL_CULL_FACE, !surface.doubleSided);
+  Switch(GL_DEPTH_TEST, surface.depthTested);
+  Switch(GL_POLYGON_OFFSET_FILL, surface.decal);
+  Switch(GL_BLEND, surface.blend != Blend::Opaque);
+  glDepthMask(surface.blend == Blend::Opaque);
+  glBlendFuncSeparate(GL_SRC_ALPHA, surface.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                      GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetPose(const Program& program, const Matrix4& localToWorld) {
+  const Vector3 x = localToWorld.Column(0), y = localToWorld.Column(1), z = localToWorld.Column(2);
+  const float handedness = Sign(Dot(x, Cross(y, z)));
+  const Vector3 normalAxes[] = {Cross(y, z) * handedness, Cross(z, x) * handedness, Cross(x, y) * handedness};
+  glUniformMatrix4fv(program.localToWorld, 1, GL_FALSE, localToWorld.m);
+  glUniformMatrix3fv(program.normalToWorld, 1, GL_FALSE, &normalAxes[0].x);
+  glFrontFace(handedness > 0 ? GL_CW : GL_CCW);
+}
+
+}  // namespace
+
+Painter::Painter()
+    : programs_{Program(Program::kNone), Program(Program::kMain), Program(Program::kMainAndMasked)} {
+  // The sky lies exactly on the far plane.
+  glDepthFunc(GL_LEQUAL);
+  glPolygonOffset(kDecalOffset, kDecalOffset);
+}
+
+void Painter::BeginFrame() {
+  cache_.FreeExpired();
+  drawCalls_ = 0;
+}
+
+void Painter::SetTarget(const std::shared_ptr<RenderTexture>& target) {
+  cache_.BindTarget(target);
+  glViewport(0, 0, target ? target->width() : Display::width(),
+             target ? target->height() : Display::height());
+}
+
+void Painter::ClearColor(Rgba color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Painter::SetView(const View& view) {
+  view_ = view;
+  const auto brightest = std::ranges::max_element(Light::active(), {}, &Light::intensity);
+  const Light* light = brightest == Light::active().end() ? nullptr : *brightest;
+  const Vector3 ambient[] = {Rgb(RenderSettings::ambientGroundColor),
+                             Rgb(RenderSettings::ambientEquatorColor), Rgb(RenderSettings::ambientSkyColor)};
+  for (const Program& program : programs_) {
+    glUseProgram(currentProgram_ = program.id);
+    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, view.worldToClip.m);
+    glUniform3fv(program.ambient, 3, &ambient[0].x);
+    SetVector(program.toLight, light ? -light->transform().forward() : Vector3{});
+    SetVector(program.lightColor, light ? Rgb(light->color) * light->intensity : Vector3{});
+  }
+}
+
+void Painter::Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface) {
+  if (mesh->indices().empty()) return;
+  const Program& program = BindTextures(surface);
+  if (currentProgram_ != program.id) glUseProgram(currentProgram_ = program.id);
+  SetRasterState(surface);
+  SetPose(program, localToWorld);
+  SetAtmosphere(program, surface);
+  SetColor(program.color, surface.color);
+  SetColor(program.finalColor, surface.finalColor);
+  glUniform1i(program.lit, surface.lit);
+  glUniform1i(program.opaque, surface.blend == Blend::Opaque);
+  cache_.BindMesh(mesh);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+}
+
+std::vector<Pixel> Painter::ReadDisplay() {
+  std::vector<Pixel> pixels(static_cast<size_t>(Display::width()) * Display::height());
+  SetTarget(nullptr);
+  glReadPixels(0, 0, Display::width(), Display::height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (Pixel& pixel : pixels) pixel.a = UINT8_MAX;
+  return pixels;
+}
+
+const Program& Painter::BindTextures(const Surface& surface) {
+  const auto& masked = surface.maskedTextures;
+  const bool isMasked = masked[0] || masked[1] || masked[2];
+  if (!isMasked && !surface.texture) return programs_[Program::kNone];
+  cache_.BindTexture(Program::kMainUnit, surface.texture ? surface.texture : white_);
+  if (!isMasked) return programs_[Program::kMain];
+  for (int i = 0; i < std::ssize(masked); ++i) {
+    cache_.BindTexture(Program::kFirstMaskedUnit + i, masked[i] ? masked[i] : white_);
+  }
+  return programs_[Program::kMainAndMasked];
+}
+
+void Painter::SetAtmosphere(const Program& program, const Surface& surface) const {
+  SetVector(program.bend, surface.bent ? Vector3{view_.bend.x, view_.bend.y, view_.bendStart} : Vector3{});
+  const float depth = std::max(RenderSettings::fogEnd - RenderSettings::fogStart, kShortestFog);
+  const float slope = view_.fog && surface.fogged ? 1 / depth : 0;
+  glUniform2f(program.fogRamp, slope, -RenderSettings::fogStart * slope);
+  // Added light fades to nothing, not to the fog's colour.
+  SetVector(program.fogColor, surface.blend == Blend::Additive ? Vector3{} : Rgb(RenderSettings::fogColor));
+}
+
+}  // namespace engine::window

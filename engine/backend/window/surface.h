@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/render/renderer.h"
+
+namespace engine::window {
+
+// Everything one draw needs to know about its look: a material with its property block applied.
+struct Surface {
+  static Surface Of(const Renderer& renderer);
+
+  Rgba color = Rgba::White();
+  Rgba finalColor = Rgba::Clear();
+  std::shared_ptr<Texture> texture;
+  std::array<std::shared_ptr<Texture>, 3> maskedTextures;
+  Material::Blend blend = Material::Blend::Alpha;
+  bool lit = false;
+  bool fogged = false;
+  bool bent = false;
+  bool doubleSided = true;
+  bool depthTested = true;
+  bool decal = false;  // wins against a surface it lies on
+};
+
+}  // namespace engine::window
