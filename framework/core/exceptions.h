@@ -13,6 +13,11 @@ class Exception : public std::runtime_error {
   explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
 
+class NotImplementedException : public Exception {
+ public:
+  explicit NotImplementedException(const std::string& operation) : Exception(operation + " is not implemented") {}
+};
+
 class TooEarlyAccessException : public Exception {
  public:
   TooEarlyAccessException();

@@ -1,0 +1,9 @@
+#include "framework/audio/music.h"
+
+namespace Velora {
+
+void Music::StaticInit() {
+  isAvailable() = [] { return true; };
+}
+
+}  // namespace Velora
