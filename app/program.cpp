@@ -8,7 +8,12 @@
 #include "framework/managers/settings_manager.h"
 #include "game/flow/state_machines.h"
 #include "game/module.h"
+#include "integrations/desktop/native_plugin.h"
+#include "integrations/desktop/publisher_sdk.h"
 #include "integrations/module.h"
+#include "integrations/notifications/backend.h"
+#include "integrations/notifications/events.h"
+#include "integrations/zent/zent.h"
 
 namespace Velora::App {
 
@@ -23,11 +28,15 @@ void Prepare() {
 void Launch(Directors::Director::InitStepDelegate onProgress) {
   Prepare();
   engine::Loop::Launch({
-      .subsystemRegistration = {},
+      .subsystemRegistration = {Packages::Desktop::PublisherSdk::RuntimeInitialize,
+                                Packages::Desktop::NativePlugin::RuntimeInitialize,
+                                Packages::Zent::RuntimeInitialize, Packages::Android::RuntimeInitialize,
+                                Notifications::_Notifications::Android_RuntimeInitialize},
       .afterCodeLoad = {Application::Controllers::CreateStateMachines},
       .beforeFirstScene = {Managers::SettingsManager::EnsureInit},
       .scene = Content::BuildMainScene,
-      .afterFirstScene = {Managers::ScenesManager::Initialize},
+      .afterFirstScene = {Packages::Android::Replies::RuntimeInitialize,
+                          Notifications::Events::RuntimeInitialize, Managers::ScenesManager::Initialize},
   });
   Directors::Director::Initialize(std::move(onProgress));
 }

@@ -1,16 +1,21 @@
 #include "integrations/module.h"
 
+#include "integrations/notifications/events.h"
+#include "integrations/notifications/notifications_manager.h"
+
 namespace Velora {
 
 Module NotificationsModule() {
   constexpr std::string_view kSpace = "Velora.Notifications";
   return {
-      .catalogues = {},
+      .catalogues = {Notifications::Events::Describe()},
       .types =
           {
-              RuntimeInitialization({kSpace, "NotificationsManager"}),
+              RuntimeInitialization(
+                  StaticType<Notifications::NotificationsManager>(kSpace, "NotificationsManager")),
               RuntimeInitialization({kSpace, "Notifications"}),
           },
+      .settingsClasses = {Records::AssetClass::Of<Notifications::Settings>()},
   };
 }
 

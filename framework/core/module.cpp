@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/immortal.h"
+#include "framework/audio/music.h"
 #include "framework/core/events.h"
 #include "framework/entities/spine.h"
 #include "framework/managers/camera_manager.h"
@@ -16,7 +17,13 @@
 #include "framework/managers/settings_manager.h"
 #include "framework/managers/sprites_manager.h"
 #include "framework/managers/tweens_manager.h"
+#include "framework/services/ads.h"
+#include "framework/services/analytics.h"
 #include "framework/services/build.h"
+#include "framework/services/gyroscope.h"
+#include "framework/services/services.h"
+#include "framework/services/share.h"
+#include "framework/services/vibration.h"
 
 namespace Velora {
 namespace {
@@ -50,22 +57,22 @@ Module FrameworkModule() {
       .types =
           {
               RuntimeInitialization({kRoot, "Ad"}),
-              RuntimeInitialization({kRoot, "Banner"}),
+              RuntimeInitialization(StaticType<Banner>(kRoot, "Banner")),
               RuntimeInitialization({kRoot, "Incentivized"}),
               RuntimeInitialization({kRoot, "Interstitial"}),
               RuntimeInitialization({kRoot, "Promotion"}),
               RuntimeInitialization({kRoot, "Square"}),
               RuntimeInitialization({kRoot, "Alert"}),
-              RuntimeInitialization({kRoot, "Analytics"}),
+              RuntimeInitialization(StaticType<Analytics>(kRoot, "Analytics")),
               RuntimeInitialization(StaticType<Build>(kRoot, "Build")),
               RuntimeInitialization({kRoot, "Develop"}),
-              RuntimeInitialization({kRoot, "Gyroscope"}),
-              RuntimeInitialization({kRoot, "Music"}),
+              RuntimeInitialization(StaticType<Gyroscope>(kRoot, "Gyroscope")),
+              RuntimeInitialization(StaticType<Music>(kRoot, "Music")),
               RuntimeInitialization({kRoot, "Prompt"}),
-              RuntimeInitialization({kRoot, "Services"}),
-              RuntimeInitialization({kRoot, "Share"}),
+              RuntimeInitialization(StaticType<Services>(kRoot, "Services")),
+              RuntimeInitialization(StaticType<Share>(kRoot, "Share")),
               RuntimeInitialization({kRoot, "Sound"}),
-              RuntimeInitialization({kRoot, "Vibration"}),
+              RuntimeInitialization(StaticType<Vibration>(kRoot, "Vibration")),
               {kManagers, "AudioManager"},
               StaticType<Managers::CameraManager>(kManagers, "CameraManager"),
               StaticType<Managers::CanvasManager>(kManagers, "CanvasManager"),
