@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/entities/node.h"
+
+namespace Velora::Application::Entities {
+
+// The room behind the cloakroom screen.
+class CloakroomScene : public Velora::Entities::Node {
+ public:
+  void OnCreate() override;
+  void Subscribe() override;
+  void Unsubscribe() override;
+
+  engine::Transform& GetCameraPointTransform() const { return cameraPoint->transform(); }
+
+  Node* cameraPoint = nullptr;
+
+ private:
+  void OnCloakroomState();
+  void OnMenuState() { Deactivate(); }
+};
+
+}  // namespace Velora::Application::Entities
