@@ -6,7 +6,7 @@
 
 namespace Velora {
 
-// The accounts, keys and hosts of a build, from the optional resource "Settings/accounts". That file stays out
+// The accounts, keys and hosts of a build, from the optional resource "Private/accounts". That file stays out
 // of the repository; without it the values are empty and the hosts cannot be resolved.
 struct Accounts {
   struct Social {
@@ -14,7 +14,7 @@ struct Accounts {
     VELORA_FIELDS(twitterId, twitterName, facebookId, instagramId, youtubeId)
   };
 
-  static constexpr const char* filePath = "Settings/accounts";
+  static constexpr const char* filePath = "Private/accounts";
 
   Social studio;
   Social publisher;
