@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/immortal.h"
 
 namespace engine {
 
@@ -28,10 +29,11 @@ class ActiveList : public Base {
   }
 
  private:
-  static std::vector<T*>& List() {
-    static std::vector<T*> list;
-    return list;
-  }
+  struct Instances {
+    std::vector<T*> list;
+  };
+
+  static std::vector<T*>& List() { return Immortal<Instances>().list; }
 
   size_t slot_ = 0;
 };

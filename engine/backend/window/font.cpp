@@ -1,7 +1,5 @@
 #include "engine/backend/window/font.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <bit>
 #include <stdexcept>

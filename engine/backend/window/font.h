@@ -1,13 +1,13 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
-
-struct _TTF_Font;
 
 namespace engine::window {
 
@@ -39,7 +39,7 @@ class Font {
   const Glyph& GlyphOf(char32_t code);
   Glyph Rasterize(char32_t code);
 
-  _TTF_Font* face_ = nullptr;
+  TTF_Font* face_ = nullptr;
   std::shared_ptr<Texture> atlas_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   float lineHeight_ = 0;
