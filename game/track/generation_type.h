@@ -8,6 +8,10 @@ namespace Velora::Application::Managers {
 
 // A road with the decorations and contents that may go with it.
 struct GenerationType {
+  // The meshes of every record of the family.
+  void LoadAll() const;
+  void UnloadAll() const;
+
   std::shared_ptr<PresetInfo> road;
   PresetList decorations;
   PresetList contents;

@@ -7,8 +7,10 @@
 #include "framework/helpers/record.h"
 
 namespace engine {
+class BoxCollider;
 class Material;
 class Mesh;
+class Transform;
 }  // namespace engine
 
 namespace Velora::Application {
@@ -24,6 +26,10 @@ class PresetInfo : public engine::Asset {
   };
 
   struct TransformInfo {
+    TransformInfo() = default;
+    // For authoring: the world pose, layer and tag of an object in a chunk that stands at the origin.
+    explicit TransformInfo(const engine::Transform& transform);
+
     Vector3 position;
     Quaternion rotation;
     Vector3 scale = Vector3::One();
@@ -42,6 +48,9 @@ class PresetInfo : public engine::Asset {
   };
 
   struct BoxColliderInfo {
+    BoxColliderInfo() = default;
+    BoxColliderInfo(const engine::Transform& transform, const engine::BoxCollider& boxCollider);
+
     TransformInfo transformInfo;
     Vector3 center;
     Vector3 size;
@@ -60,6 +69,26 @@ class PresetInfo : public engine::Asset {
     bool isMultipleReward = false;
     VELORA_FIELDS(prInfo, isMultipleReward)
   };
+
+  // Resolves the missing meshes of both mesh lists, unless the record is loaded already. A name that its
+  // folder does not hold stays without a mesh; one that it holds twice throws.
+  void LoadMeshes();
+  // Lets go of the render meshes. Chunks that still show one keep it alive.
+  void UnloadMeshes();
+  // Everything but `isMeshesLoaded`.
+  void CopyInfoFrom(const PresetInfo& reference);
+
+  // These two load the meshes first.
+  const std::vector<MeshInfo>& GetAllMeshesInfo();
+  const std::vector<MeshInfo>& GetAllMeshCollidersInfo();
+  const std::vector<BoxColliderInfo>& GetAllBoxCollidersInfo() const { return boxCollidersInfo; }
+  const std::vector<BoxPresetInfo>& GetAllBoxPresetInfo() const { return boxPresetsInfo; }
+  const std::vector<PRInfo>& GetAllBarriersInfo() const { return barriersInfo; }
+  const std::vector<PRInfo>& GetAllBarrelsInfo() const { return barrelsInfo; }
+  const std::vector<PRInfo>& GetAllCoinsInfo() const { return coinsInfo; }
+  const std::vector<GemInfo>& GetAllGemsInfo() const { return gemsInfo; }
+  const std::vector<PRInfo>& GetAllCarSpawnersInfo() const { return carSpawnersInfo; }
+  const std::vector<PRInfo>& GetAllTrainSpawnersInfo() const { return trainSpawnersInfo; }
 
   std::vector<MeshInfo> meshesInfo;
   std::vector<MeshInfo> meshCollidersInfo;
