@@ -3,6 +3,11 @@
 #include "game/flow/events.h"
 #include "game/flow/settings_classes.h"
 #include "game/flow/settings_manager.h"
+#include "game/progression/bikes_manager.h"
+#include "game/progression/cloakroom_manager.h"
+#include "game/progression/cloth_manager.h"
+#include "game/progression/equipment_manager.h"
+#include "game/progression/helmet_manager.h"
 
 namespace Velora {
 
@@ -23,7 +28,7 @@ Module GameModule() {
               {kManagers, "BossBotManager"},
               {kManagers, "BotsManager"},
               {kManagers, "CharactersManager"},
-              {kManagers, "CloakroomManager"},
+              StaticType<Application::Managers::CloakroomManager>(kManagers, "CloakroomManager"),
               {kManagers, "ControlManager"},
               {kManagers, "CounterManager.RewardType"},
               {kManagers, "CounterManager.Score"},
@@ -36,7 +41,7 @@ Module GameModule() {
               {kManagers, "ElementsManager"},
               {kManagers, "EquipmentManager.EquipmentData"},
               {kManagers, "EquipmentManager.EquipmentType"},
-              {kManagers, "EquipmentManager"},
+              StaticType<Application::Managers::EquipmentManager>(kManagers, "EquipmentManager"),
               {kManagers, "FormatManager"},
               {kManagers, "GenerationManager.GenerationType"},
               {kManagers, "GenerationManager"},
@@ -48,19 +53,19 @@ Module GameModule() {
               {kManagers, "BikesManager.PageInfo"},
               {kManagers, "BikesManager.CellInfo"},
               {kManagers, "BikesManager.StoreInfo"},
-              {kManagers, "BikesManager"},
+              StaticType<Application::Managers::BikesManager>(kManagers, "BikesManager"),
               {kManagers, "ClothManager.ClothTypeSettings"},
               {kManagers, "ClothManager.ReservedClothes"},
               {kManagers, "ClothManager.ClothesPageInfo"},
               {kManagers, "ClothManager.ClothCellInfo"},
               {kManagers, "ClothManager.ClothesInfo"},
-              {kManagers, "ClothManager"},
+              StaticType<Application::Managers::ClothManager>(kManagers, "ClothManager"),
               {kManagers, "HelmetManager.HelmetTypeSettings"},
               {kManagers, "HelmetManager.ReservedHelmet"},
               {kManagers, "HelmetManager.HelmetPageInfo"},
               {kManagers, "HelmetManager.HelmetCellInfo"},
               {kManagers, "HelmetManager.HelmetInfo"},
-              {kManagers, "HelmetManager"},
+              StaticType<Application::Managers::HelmetManager>(kManagers, "HelmetManager"),
               {kManagers, "ClothCell"},
               {kManagers, "LevelsManager.LevelType"},
               {kManagers, "LevelsManager"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/progression/bike_data.h"
 #include "game/progression/cloth_data.h"
@@ -41,6 +42,7 @@ class BaseCell {
   // Counts it and saves.
   void AddWatchedVideo();
   float GetVideosProgress() const;
+  // Writes the count of watched videos.
   virtual void Save() const;
 
   int index;
@@ -57,6 +59,8 @@ class BaseCell {
   void SaveState() const;
 
  private:
+  std::string Key(const char* name) const;
+
   const char* keyPrefix_;
 };
 

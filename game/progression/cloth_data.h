@@ -21,6 +21,8 @@ struct ClothData {
   void SetClothTexture(int index);
   void Save(int index) const;
   const std::shared_ptr<engine::Texture>& GetClothesTexture() const;
+  // What the cloakroom settings call the textures of its piece.
+  const char* CollectionName() const;
   void UpdateClothPiece();
 
   bool operator==(const ClothData&) const = default;

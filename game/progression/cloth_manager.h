@@ -27,6 +27,7 @@ class ClothManager : public StaticClass<ClothManager> {
   using ClothCellInfo = CloakroomCellInfo;
   using ClothesInfo = StoreGrid<ClothesPageInfo, ClothCellInfo>;
   using ClothTypeSettings = Managers::ClothTypeSettings;
+  using ReservedClothes = Reservations<ClothPiece>::Entry;
 
   static constexpr int cellsCountOnPage = kCellsOnPage;
 
@@ -73,7 +74,7 @@ class ClothManager : public StaticClass<ClothManager> {
   static void Subscribe();
   static void Load();
 
-  static void OnCloakroomClothBought(int cellIndex);
+  static void PutOn(int cellIndex);
   static void OnCloakroomSelectionUpdate(int cellIndex);
   static void UpdateClothIndexes(int cellIndex);
 

@@ -25,6 +25,7 @@ struct HelmetData {
   void SetDefaultHelmet(int body, int jaw, int visor, int texture);
   void SetSpecialHelmet(int body);
 
+  bool IsSpecial() const { return helmetType == HelmetType::Special; }
   // The three meshes share one space: the origin is the middle of the head, which faces +z.
   std::shared_ptr<engine::Mesh> GetHelmetMeshBody() const;
   // Null for a special helmet.
@@ -42,6 +43,9 @@ struct HelmetData {
   int helmetJawIndex = 0;
   int helmetVisorIndex = 0;
   int helmetTextureIndex = 0;
+
+ private:
+  void SetAndSave(int body, int jaw, int visor, int texture);
 };
 
 }  // namespace Velora::Application::Managers

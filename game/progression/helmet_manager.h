@@ -26,6 +26,7 @@ class HelmetManager : public StaticClass<HelmetManager> {
   using HelmetCellInfo = CloakroomCellInfo;
   using HelmetInfo = StoreGrid<HelmetPageInfo, HelmetCellInfo>;
   using HelmetTypeSettings = Managers::HelmetTypeSettings;
+  using ReservedHelmet = Reservations<HelmetType>::Entry;
 
   static constexpr int cellsCountOnPage = kCellsOnPage;
 
@@ -68,7 +69,7 @@ class HelmetManager : public StaticClass<HelmetManager> {
   static void Subscribe();
   static void Load();
 
-  static void OnCloakroomHelmetBought(int cellIndex);
+  static void PutOn(int cellIndex);
   static void OnCloakroomSelectionUpdate(int cellIndex);
 
   static HelmetCell* FindCell(int index);

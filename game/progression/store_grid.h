@@ -60,8 +60,10 @@ class StoreGrid {
     if (pagesCount != std::ssize(pages)) throw Exceptions::Exception(Page::kSource.countError);
     std::ranges::sort(pages, {}, &Page::index);
     cellsByIndex_.clear();
+    for (const Page& page : pages) CheckLockedType("page", page.index, page.defaultLockedType);
     for (const Cell& cell : cells) {
-      if (!cellsByIndex_.emplace(cell.index, cell).second) FailCell(cell.index, "it is listed twice");
+      CheckLockedType("cell", cell.index, cell.lockedType);
+      if (!cellsByIndex_.emplace(cell.index, cell).second) Fail("cell", cell.index, "it is listed twice");
     }
   }
 
@@ -85,8 +87,14 @@ class StoreGrid {
     return found == cellsByIndex_.end() ? nullptr : &found->second;
   }
 
-  [[noreturn]] static void FailCell(int index, const std::string& problem) {
-    throw Exceptions::Exception(Page::kSource.path + (", cell " + std::to_string(index)) + ": " + problem);
+  // Runs `check`, and adds the grid and the cell to what it throws.
+  template <class Check>
+  static void CheckCell(int index, Check check) {
+    try {
+      check();
+    } catch (const std::exception& error) {
+      Fail("cell", index, error.what());
+    }
   }
 
   int pagesCount = 0;
@@ -95,6 +103,19 @@ class StoreGrid {
   VELORA_FIELDS(pagesCount, pages, cells)
 
  private:
+  using LockedType = Entities::BaseCell::LockedType;
+
+  static void CheckLockedType(const char* what, int index, LockedType type) {
+    if (type < LockedType::None || type > LockedType::Duel) {
+      Fail(what, index, "there is no lock type " + std::to_string(static_cast<int>(type)));
+    }
+  }
+
+  [[noreturn]] static void Fail(const char* what, int index, const std::string& problem) {
+    throw Exceptions::Exception(std::string(Page::kSource.path) + ", " + what + ' ' + std::to_string(index) +
+                                ": " + problem);
+  }
+
   [[noreturn]] static void FailPage(int number) {
     throw Exceptions::Exception(Page::kSource.title + (" page " + std::to_string(number)) + " not exist!");
   }
