@@ -1,14 +1,20 @@
 #include "content/content.h"
 
 #include "content/project.h"
+#include "content/templates/bikes.h"
 #include "content/templates/cloakroom_art.h"
 #include "content/templates/lightening.h"
+#include "content/templates/rider_model.h"
+#include "content/templates/showcase.h"
 
 namespace Velora::Content {
 
 void Register() {
   DefineProject();
   RegisterLightening();
+  RegisterBikes();
+  RegisterRiderModel();
+  RegisterShowcase();
   RegisterCloakroomTextures();
   RegisterHelmetMeshes();
 }

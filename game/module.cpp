@@ -8,6 +8,7 @@
 #include "game/progression/cloth_manager.h"
 #include "game/progression/equipment_manager.h"
 #include "game/progression/helmet_manager.h"
+#include "game/progression/model_images_manager.h"
 
 namespace Velora {
 
@@ -78,7 +79,7 @@ Module GameModule() {
               {kManagers, "MissionsManager.Mission"},
               {kManagers, "MissionsManager"},
               {kManagers, "MixerManager"},
-              {kManagers, "ModelImagesManager"},
+              StaticType<Application::Managers::ModelImagesManager>(kManagers, "ModelImagesManager"),
               {kManagers, "MusicManager"},
               {kManagers, "PauseManager"},
               {kManagers, "PlayerManager"},

@@ -2,6 +2,7 @@
 
 #include <concepts>
 
+#include "content/templates/bikes.h"
 #include "game/progression/skeleton.h"
 
 namespace Velora::Content {
@@ -15,6 +16,12 @@ enum class RiderRole {
 
 // The helmet's meshes are modelled around the centre of a head of this radius, facing +z.
 inline constexpr float kRiderHeadRadius = 0.15f;
+
+// The meshes, textures and animator controllers that the pieces below use.
+void RegisterRiderModel();
+
+// A helmet's three parts as children of its object, in a plain design.
+void BuildHelmet(Application::Entities::Helmet& helmet, Stage stage);
 
 // Builds the models, bones, helmet, animator and IK components on and below the skeleton's object.
 void BuildRiderModel(Application::Entities::Skeleton& skeleton, RiderRole role);

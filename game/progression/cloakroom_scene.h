@@ -7,7 +7,6 @@ namespace Velora::Application::Entities {
 // The room behind the cloakroom screen.
 class CloakroomScene : public Velora::Entities::Node {
  public:
-  void OnCreate() override;
   void Subscribe() override;
   void Unsubscribe() override;
 

@@ -43,7 +43,7 @@ class BikeBase : public Entity {
 };
 
 // The pooled bike under a rider.
-class Bike : public BikeBase, public Velora::Entities::IPoolable {
+class Bike : public BikeBase, public IPoolable {
  public:
   enum class BikeType { Default = 0, Special = 1 };  // assembled from parts, or a fixed model
 

@@ -6,7 +6,7 @@
 namespace Velora::Application::Entities {
 
 // A tyre mark. It returns to its pool once the camera has left it behind.
-class Trail : public Element {
+class Trail : public Element, public IPoolable {
  public:
   void OnCreate() override;
   void OnFrame() override;
