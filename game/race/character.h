@@ -24,8 +24,6 @@ class Skeleton;
 // height and pitch from two probes that are cast down onto the track. Speeds are units per 60 Hz frame.
 class Character : public Entity {
  public:
-  using Node = Velora::Entities::Node;
-
   enum class State { None = 0, Start = 1, Normal = 2, Finish = 3, Stop = 4, Crash = 5 };
 
   static constexpr float speedModificationY = 0.7f;

@@ -7,7 +7,7 @@ namespace Velora::Application::Entities {
 class Character;
 
 // A body of its own that follows a rider, stays upright while the rider flips, and reports its contacts.
-class CharacterCollider : public Entity, public Velora::Entities::IPoolable {
+class CharacterCollider : public Entity, public IPoolable {
  public:
   int GetPoolStartElementsCount() const override { return 20; }
   void Subscribe() override;

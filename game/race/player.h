@@ -11,7 +11,7 @@ class Gem;
 class GiftBox;
 
 // The rider under the user's finger: dragging steers, holding rides on the ground and flips in the air.
-class Player : public Character, public Velora::Entities::IPoolable {
+class Player : public Character, public IPoolable {
  public:
   static constexpr float lerpXFactor = 0.06f;
   static constexpr float rotationInterpolationSpeedY = 0.15f;

@@ -11,11 +11,13 @@ namespace Velora::Application::Entities {
 class Character;
 
 // A probe under one of a rider's wheels, which finds the track surface and rests on it.
-class Point : public Entity, public Velora::Entities::IPoolable {
+class Point : public Entity, public IPoolable {
  public:
   static constexpr const char* groundLayerName = "Ground";
   static constexpr const char* tramlopineLayerName = "Trampoline";
   static constexpr const char* boostLayerName = "BoostPlatform";
+
+  void OnCreate() override;
 
   // Hooks for probes that react to touching down and lifting off.
   virtual void OnGrounded() {}

@@ -1,0 +1,51 @@
+#include "game/race/character_collider.h"
+
+#include "engine/physics/collider.h"
+#include "game/flow/events.h"
+#include "game/race/character.h"
+
+namespace Velora::Application::Entities {
+
+void CharacterCollider::Subscribe() {
+  Entity::Subscribe();
+  Events::GameState += {this, &CharacterCollider::OnGameState};
+  Events::FinishState += {this, &CharacterCollider::OnFinishState};
+}
+
+void CharacterCollider::Unsubscribe() {
+  Entity::Unsubscribe();
+  Events::GameState -= {this, &CharacterCollider::OnGameState};
+  Events::FinishState -= {this, &CharacterCollider::OnFinishState};
+}
+
+void CharacterCollider::BindToCharacter(Character& value) {
+  character = &value;
+  character->stateCrash += {this, &CharacterCollider::OnStateCrash};
+  character->stateNormal += {this, &CharacterCollider::OnStateNormal};
+  SetPosition(character->GetPosition());
+}
+
+void CharacterCollider::UnbindToCharacter() {
+  if (!character) return;
+  character->stateCrash -= {this, &CharacterCollider::OnStateCrash};
+  character->stateNormal -= {this, &CharacterCollider::OnStateNormal};
+  character = nullptr;
+}
+
+void CharacterCollider::OnFrame() {
+  if (character) rigidbody->MovePosition(character->GetPosition());
+}
+
+void CharacterCollider::OnContactEnter(const engine::Contact& contact) {
+  if (character) character->OnContactEnter(contact);
+}
+
+void CharacterCollider::OnGameState() { collider->SetEnabled(true); }
+
+void CharacterCollider::OnFinishState() { collider->SetEnabled(false); }
+
+void CharacterCollider::OnStateNormal() { collider->SetEnabled(true); }
+
+void CharacterCollider::OnStateCrash() { collider->SetEnabled(false); }
+
+}  // namespace Velora::Application::Entities
