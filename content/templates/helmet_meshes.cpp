@@ -84,7 +84,7 @@ Mesh Knight() {
 
 Mesh Astronaut() {
   return Mesh::Sphere(1.4f)
-      .Add(Mesh::Sphere(1), kGold, {{0, 0.1f, 0.6f}, {}, {1.05f, 0.8f, 0.92f}})
+      .Add(Mesh::Sphere(1), kGold, {{0, 0.1f, 0.68f}, {}, {1.12f, 0.85f, 0.92f}})
       .Add(Mesh::Tube({1.2f, 0.4f, 0}, {1.3f, 1.9f, 0}, 0.06f), kRed);
 }
 
