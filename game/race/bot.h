@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/race/character.h"
 
 namespace Velora::Entities {
@@ -7,8 +9,6 @@ class Text;
 }
 
 namespace Velora::Application::Entities {
-
-class Player;
 
 // A computer rider: it wanders across the road, jostles the others and shows its place over its head.
 class Bot : public Character, public IPoolable {
@@ -18,6 +18,8 @@ class Bot : public Character, public IPoolable {
   static constexpr std::string_view turnTweenName = "Turn";
   static constexpr std::string_view pushTweenName = "Push";
 
+  // The whole field, so that no bot is built in the middle of a race.
+  int GetPoolStartElementsCount() const override;
   void OnCreate() override;
   void Subscribe() override;
   void Unsubscribe() override;
@@ -40,7 +42,6 @@ class Bot : public Character, public IPoolable {
   float positionLerpX = basePositionLerpX;
 
  protected:
-  static Player& player();
   // So far ahead that the track may not be built yet: the bot waits for the player.
   bool IsTooFarAhead() const;
 
@@ -64,6 +65,8 @@ class Bot : public Character, public IPoolable {
   void Turn();
   void SetTargetOnRoad(float x);
   void ScalePlaceLabel(float scale);
+
+  std::optional<int> labelledPlace;
 };
 
 }  // namespace Velora::Application::Entities

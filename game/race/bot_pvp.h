@@ -13,6 +13,7 @@ class BotPVP : public Bot {
   static constexpr float defaultMinSpeed = 0.9f;
   static constexpr float defaultMaxSpeed = 1.4f;
 
+  int GetPoolStartElementsCount() const override { return 0; }
   void OnCreate() override;
   float GetSpeed() const override;
   void StartMove() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ namespace Velora::Application::Managers {
 // those left behind are removed, and sent back in while the player stands still.
 class BotsManager : public StaticClass<BotsManager> {
  public:
+  static constexpr int fieldSize = 12;
   static constexpr float spawnDistance = 30;
   static constexpr int colorsCount = 4;
   static constexpr int skinsCount = 7;
@@ -46,7 +48,7 @@ class BotsManager : public StaticClass<BotsManager> {
   static void AssignTexture(Entities::Bot& bot);
   // Never the same skin twice in a row. Null when the texture is missing.
   static std::shared_ptr<engine::Texture> RandomizeTexture();
-  // Both numbers count from 1.
+  // Both numbers count from 1. Not a use of the class: the content asks before the boot.
   static std::string GetTexturePath(int color, int skin);
 
  private:
@@ -66,6 +68,10 @@ class BotsManager : public StaticClass<BotsManager> {
   static void SpawnBotsBehind();
   static void StartBackSpawner();
   static Entities::Bot& SpawnBotAt(float z);
+
+  // By colour and skin; loaded once, because bots are dressed in the middle of a race.
+  VELORA_STATIC_FIELD(textures,
+                      std::array<std::array<std::shared_ptr<engine::Texture>, skinsCount>, colorsCount>)
 };
 
 }  // namespace Velora::Application::Managers

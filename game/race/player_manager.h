@@ -27,6 +27,9 @@ class PlayerManager : public StaticClass<PlayerManager> {
   // Half extents of the room that a respawn needs.
   VELORA_STATIC_FIELD(spawnExtend, Vector3)
 
+  // The same, but throws engine::NullReferenceError before the first reset.
+  static Entities::Player& RequirePlayer();
+
   static bool instantReviveAllowed();
   static int GetReviveCounter() { return reviveCounter(); }
 
