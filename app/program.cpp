@@ -8,6 +8,7 @@
 #include "framework/managers/settings_manager.h"
 #include "game/flow/state_machines.h"
 #include "game/module.h"
+#include "game/progression/ad_manager.h"
 #include "integrations/desktop/native_plugin.h"
 #include "integrations/desktop/publisher_sdk.h"
 #include "integrations/module.h"
@@ -36,7 +37,8 @@ void Launch(Directors::Director::InitStepDelegate onProgress) {
       .beforeFirstScene = {Managers::SettingsManager::EnsureInit},
       .scene = Content::BuildMainScene,
       .afterFirstScene = {Packages::Android::Replies::RuntimeInitialize,
-                          Notifications::Events::RuntimeInitialize, Managers::ScenesManager::Initialize},
+                          Notifications::Events::RuntimeInitialize, Managers::ScenesManager::Initialize,
+                          Application::Managers::AdManager::EnsureInit},
   });
   Directors::Director::Initialize(std::move(onProgress));
 }

@@ -3,6 +3,7 @@
 #include "content/project.h"
 #include "content/templates/bikes.h"
 #include "content/templates/cloakroom_art.h"
+#include "content/templates/flow.h"
 #include "content/templates/lightening.h"
 #include "content/templates/rider_model.h"
 #include "content/templates/showcase.h"
@@ -12,6 +13,7 @@ namespace Velora::Content {
 void Register() {
   DefineProject();
   RegisterLightening();
+  RegisterFlow();
   RegisterBikes();
   RegisterRiderModel();
   RegisterShowcase();

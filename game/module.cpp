@@ -1,6 +1,20 @@
 #include "game/module.h"
 
 #include "game/flow/events.h"
+#include "game/progression/version_manager.h"
+#include "game/progression/locations_manager.h"
+#include "game/progression/levels_manager.h"
+#include "game/progression/gift_manager.h"
+#include "game/progression/currency_receiver_manager.h"
+#include "game/progression/counter_manager.h"
+#include "game/progression/ad_manager.h"
+#include "game/flow/time_manager.h"
+#include "game/flow/states_manager.h"
+#include "game/flow/scene_manager.h"
+#include "game/flow/popups_manager.h"
+#include "game/flow/pause_manager.h"
+#include "game/flow/input_manager.h"
+#include "game/flow/control_manager.h"
 #include "game/flow/settings_classes.h"
 #include "game/flow/settings_manager.h"
 #include "game/progression/bikes_manager.h"
@@ -25,17 +39,17 @@ Module GameModule() {
               {kManagers, "HelmetData.HelmetType"},
               {kManagers, "HelmetData"},
               {kManagers, "Tags"},
-              {kManagers, "AdManager"},
+              StaticType<Application::Managers::AdManager>(kManagers, "AdManager"),
               {kManagers, "BossBotManager"},
               {kManagers, "BotsManager"},
               {kManagers, "CharactersManager"},
               StaticType<Application::Managers::CloakroomManager>(kManagers, "CloakroomManager"),
-              {kManagers, "ControlManager"},
+              StaticType<Application::Managers::ControlManager>(kManagers, "ControlManager"),
               {kManagers, "CounterManager.RewardType"},
               {kManagers, "CounterManager.Score"},
               {kManagers, "CounterManager.Values"},
-              {kManagers, "CounterManager"},
-              {kManagers, "CurrencyReceiverManager"},
+              StaticType<Application::Managers::CounterManager>(kManagers, "CounterManager"),
+              StaticType<Application::Managers::CurrencyReceiverManager>(kManagers, "CurrencyReceiverManager"),
               {kManagers, "CurvatureManager"},
               {kManagers, "DailyRewardManager"},
               {kManagers, "DevicesManager"},
@@ -46,8 +60,8 @@ Module GameModule() {
               {kManagers, "FormatManager"},
               {kManagers, "GenerationManager.GenerationType"},
               {kManagers, "GenerationManager"},
-              {kManagers, "GiftManager"},
-              {kManagers, "InputManager"},
+              StaticType<Application::Managers::GiftManager>(kManagers, "GiftManager"),
+              StaticType<Application::Managers::InputManager>(kManagers, "InputManager"),
               {kManagers, "BikesManager.BikeData.Rarity"},
               {kManagers, "BikesManager.BikeData"},
               {kManagers, "BikesManager.BikeRandomizer"},
@@ -69,35 +83,35 @@ Module GameModule() {
               StaticType<Application::Managers::HelmetManager>(kManagers, "HelmetManager"),
               {kManagers, "ClothCell"},
               {kManagers, "LevelsManager.LevelType"},
-              {kManagers, "LevelsManager"},
+              StaticType<Application::Managers::LevelsManager>(kManagers, "LevelsManager"),
               {kManagers, "LightManager"},
               {kManagers, "Location.Type"},
               {kManagers, "Location.State"},
               {kManagers, "Location"},
-              {kManagers, "LocationsManager"},
+              StaticType<Application::Managers::LocationsManager>(kManagers, "LocationsManager"),
               {kManagers, "MissionsManager.MissionType"},
               {kManagers, "MissionsManager.Mission"},
               {kManagers, "MissionsManager"},
               {kManagers, "MixerManager"},
               StaticType<Application::Managers::ModelImagesManager>(kManagers, "ModelImagesManager"),
               {kManagers, "MusicManager"},
-              {kManagers, "PauseManager"},
+              StaticType<Application::Managers::PauseManager>(kManagers, "PauseManager"),
               {kManagers, "PlayerManager"},
-              {kManagers, "PopupsManager"},
+              StaticType<Application::Managers::PopupsManager>(kManagers, "PopupsManager"),
               {kManagers, "PVPManager"},
               {kManagers, "RateManager"},
               {kManagers, "RentManager"},
-              {kManagers, "SceneManager"},
+              StaticType<Application::Managers::SceneManager>(kManagers, "SceneManager"),
               StaticType<Application::Managers::SettingsManager>(kManagers, "SettingsManager"),
               {kManagers, "SoundManager"},
               {kManagers, "StatesManager.State"},
-              {kManagers, "StatesManager"},
-              {kManagers, "TimeManager"},
+              StaticType<Application::Managers::StatesManager>(kManagers, "StatesManager"),
+              StaticType<Application::Managers::TimeManager>(kManagers, "TimeManager"),
               {kManagers, "TutorialManager"},
               {kManagers, "UpgradeManager.UpgradeItem"},
               {kManagers, "UpgradeManager.UpgradeItemType"},
               {kManagers, "UpgradeManager"},
-              {kManagers, "VersionManager"},
+              StaticType<Application::Managers::VersionManager>(kManagers, "VersionManager"),
               {kManagers, "VibrationManager"},
           },
       .settingsClasses = Application::Settings::Classes(),

@@ -14,7 +14,7 @@ class Control : public Velora::Entities::Button {
   // Also makes it the first child.
   void SetParent(Node* parent, bool position) override;
 
-  Vector3 prevPointerPosition;  // pixels
+  Vector2 prevPointerPosition;  // pixels
 };
 
 }  // namespace Velora::Application::Entities

@@ -1,0 +1,136 @@
+#include "game/progression/locations_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/resources/resources.h"
+#include "framework/managers/storage_manager.h"
+#include "game/flow/events.h"
+#include "game/flow/settings_manager.h"
+#include "game/flow/states_manager.h"
+#include "game/progression/counter_manager.h"
+#include "game/progression/levels_manager.h"
+
+namespace Velora::Application::Managers {
+
+using Velora::Managers::StorageManager;
+
+namespace {
+
+constexpr const char* kCurrentLocationKey = "location.currentLocationKey";
+
+int Number(Location::Type type) { return static_cast<int>(type); }
+
+Location& Numbered(int number) { return LocationsManager::GetLocation(static_cast<Location::Type>(number)); }
+
+}  // namespace
+
+void LocationsManager::StaticInit() {
+  Events::PreReset += &OnPreReset;
+  Events::StateChanged += &OnStateChanged;
+  Events::LocationUpdated += &Save;
+  Events::LocationChanged += &Save;
+  BuildChain();
+  Reset();
+}
+
+void LocationsManager::BuildChain() {
+  auto assets = SettingsManager::generation();
+  if (assets.empty()) throw std::runtime_error("There are no locations");
+  std::stable_sort(assets.begin(), assets.end(),
+                   [](const auto& a, const auto& b) { return a->index < b->index; });
+  Location* previous = nullptr;
+  for (const auto& asset : assets) {
+    const auto [entry, added] = locations().try_emplace(static_cast<Location::Type>(asset->location), *asset);
+    if (!added) throw std::runtime_error("Two locations have the type " + std::to_string(asset->location));
+    Location& location = entry->second;
+    location.SetLocationIsFirst(asset == assets.front());
+    location.SetLocationIsLast(asset == assets.back());
+    location.SetPreviousLocation(previous);
+    previous = &location;
+  }
+}
+
+Location& LocationsManager::GetLocation(Location::Type type) {
+  const auto found = locations().find(type);
+  if (found == locations().end())
+    throw std::out_of_range("There is no location of type " + std::to_string(Number(type)));
+  return found->second;
+}
+
+Location& LocationsManager::GetNextLocation(const Location& location) {
+  return Numbered(Number(location.GetType()) + 1);
+}
+
+Location& LocationsManager::GetPreviousLocation(const Location& location) {
+  return Numbered(Number(location.GetType()) - 1);
+}
+
+Location& LocationsManager::GetUnderConstructionLocation() {
+  EnsureInit();
+  static Location underConstructionLocation(Location::Type::UnderConstruction);
+  return underConstructionLocation;
+}
+
+void LocationsManager::ChangeCurrentLocation(Location& location) {
+  if (&location == currentLocation()) return;
+  for (GenerationType& family :
+       engine::NotNull(GetCurrentLocation().GetSettings(), "The location's settings").data) {
+    family.UnloadAll();
+  }
+  engine::Resources::UnloadUnused();
+  currentLocation() = &location;
+  Events::LocationChanged.Call();
+}
+
+void LocationsManager::UpdateCurrentProgress() {
+  // Finish is entered again after the gift, missions and rate screens, with the same coins.
+  if (isCurrentProgressUpdated()) return;
+  Location& location = GetCurrentLocation();
+  if (location.IsPassed() || CounterManager::values().levelCoins < 1) return;
+  location.AddProgress(CounterManager::values().levelCoinsWithBoost);
+  isCurrentProgressUpdated() = true;
+  isLocationShouldUpdate() = location.IsReached();
+}
+
+void LocationsManager::UpdateLocation(bool shouldChangeLocation) {
+  if (!isLocationShouldUpdate()) return;
+  GetCurrentLocation().ChangeState(Location::State::Passed);
+  if (!shouldChangeLocation) return;
+  isLocationShouldUpdate() = false;
+  if (!GetCurrentLocation().IsLast()) ChangeCurrentLocation(GetNextLocation());
+}
+
+void LocationsManager::Save() {
+  StorageManager::SetInt(kCurrentLocationKey, Number(GetCurrentLocation().GetType()));
+}
+
+void LocationsManager::Reset() {
+  isCurrentProgressUpdated() = false;
+  const int lowest = Number(locations().begin()->first);
+  const int highest = Number(locations().rbegin()->first);
+  currentLocation() = &Numbered(
+      StorageManager::GetIntInRange(kCurrentLocationKey, Number(Location::Type::NewYork), lowest, highest));
+}
+
+void LocationsManager::OnPreReset() {
+  UpdateLocation(true);
+  Reset();
+}
+
+void LocationsManager::OnStateChanged() {
+  using State = StatesManager::State;
+  const State previous = StatesManager::previousState();
+  if (StatesManager::currentState() == State::Finish) {
+    if (previous != State::Settings && !LevelsManager::isTutorial() && LevelsManager::IsRegular()) {
+      UpdateCurrentProgress();
+      UpdateLocation(false);
+    }
+    Save();
+  } else if (StatesManager::currentState() == State::Menu) {
+    if (previous == State::Revive) UpdateCurrentProgress();
+    Save();
+  }
+}
+
+}  // namespace Velora::Application::Managers
