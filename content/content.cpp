@@ -7,12 +7,14 @@
 #include "content/templates/lightening.h"
 #include "content/templates/rider_model.h"
 #include "content/templates/showcase.h"
+#include "content/track/track_art.h"
 
 namespace Velora::Content {
 
 void Register() {
   DefineProject();
   RegisterLightening();
+  RegisterTrackArt();
   RegisterFlow();
   RegisterBikes();
   RegisterRiderModel();
