@@ -3,10 +3,12 @@
 #include "content/project.h"
 #include "content/templates/bikes.h"
 #include "content/templates/cloakroom_art.h"
+#include "content/templates/daily_reward_scene.h"
 #include "content/templates/flow.h"
 #include "content/templates/lightening.h"
 #include "content/templates/rider_model.h"
 #include "content/templates/showcase.h"
+#include "content/templates/lighting.h"
 #include "content/track/track_art.h"
 
 namespace Velora::Content {
@@ -19,6 +21,8 @@ void Register() {
   RegisterBikes();
   RegisterRiderModel();
   RegisterShowcase();
+  RegisterLighting();
+  RegisterDailyRewardScene();
   RegisterCloakroomTextures();
   RegisterHelmetMeshes();
 }

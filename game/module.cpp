@@ -20,9 +20,16 @@
 #include "game/progression/bikes_manager.h"
 #include "game/progression/cloakroom_manager.h"
 #include "game/progression/cloth_manager.h"
+#include "game/progression/daily_reward_manager.h"
 #include "game/progression/equipment_manager.h"
 #include "game/progression/helmet_manager.h"
 #include "game/progression/model_images_manager.h"
+#include "game/progression/missions_manager.h"
+#include "game/progression/pvp_manager.h"
+#include "game/progression/rewards_manager.h"
+#include "game/progression/upgrade_manager.h"
+#include "game/track/curvature_manager.h"
+#include "game/track/light_manager.h"
 
 namespace Velora {
 
@@ -50,8 +57,8 @@ Module GameModule() {
               {kManagers, "CounterManager.Values"},
               StaticType<Application::Managers::CounterManager>(kManagers, "CounterManager"),
               StaticType<Application::Managers::CurrencyReceiverManager>(kManagers, "CurrencyReceiverManager"),
-              {kManagers, "CurvatureManager"},
-              {kManagers, "DailyRewardManager"},
+              StaticType<Application::Managers::CurvatureManager>(kManagers, "CurvatureManager"),
+              StaticType<Application::Managers::DailyRewardManager>(kManagers, "DailyRewardManager"),
               {kManagers, "DevicesManager"},
               {kManagers, "ElementsManager"},
               {kManagers, "EquipmentManager.EquipmentData"},
@@ -84,21 +91,21 @@ Module GameModule() {
               {kManagers, "ClothCell"},
               {kManagers, "LevelsManager.LevelType"},
               StaticType<Application::Managers::LevelsManager>(kManagers, "LevelsManager"),
-              {kManagers, "LightManager"},
+              StaticType<Application::Managers::LightManager>(kManagers, "LightManager"),
               {kManagers, "Location.Type"},
               {kManagers, "Location.State"},
               {kManagers, "Location"},
               StaticType<Application::Managers::LocationsManager>(kManagers, "LocationsManager"),
               {kManagers, "MissionsManager.MissionType"},
               {kManagers, "MissionsManager.Mission"},
-              {kManagers, "MissionsManager"},
+              StaticType<Application::Managers::MissionsManager>(kManagers, "MissionsManager"),
               {kManagers, "MixerManager"},
               StaticType<Application::Managers::ModelImagesManager>(kManagers, "ModelImagesManager"),
               {kManagers, "MusicManager"},
               StaticType<Application::Managers::PauseManager>(kManagers, "PauseManager"),
               {kManagers, "PlayerManager"},
               StaticType<Application::Managers::PopupsManager>(kManagers, "PopupsManager"),
-              {kManagers, "PVPManager"},
+              StaticType<Application::Managers::PVPManager>(kManagers, "PVPManager"),
               {kManagers, "RateManager"},
               {kManagers, "RentManager"},
               StaticType<Application::Managers::SceneManager>(kManagers, "SceneManager"),
@@ -110,7 +117,7 @@ Module GameModule() {
               {kManagers, "TutorialManager"},
               {kManagers, "UpgradeManager.UpgradeItem"},
               {kManagers, "UpgradeManager.UpgradeItemType"},
-              {kManagers, "UpgradeManager"},
+              StaticType<Application::Managers::UpgradeManager>(kManagers, "UpgradeManager"),
               StaticType<Application::Managers::VersionManager>(kManagers, "VersionManager"),
               {kManagers, "VibrationManager"},
           },
@@ -121,12 +128,13 @@ Module GameModule() {
 Module RewardsModule() {
   constexpr std::string_view kManagers = "Velora.Rewards.Managers";
   return {
-      .catalogues = {},
+      .catalogues = {Rewards::Events::Describe()},
       .types =
           {
               {kManagers, "RewardsManager.State"},
-              {kManagers, "RewardsManager"},
+              RuntimeInitialization(StaticType<Rewards::RewardsManager>(kManagers, "RewardsManager")),
           },
+      .settingsClasses = {Records::AssetClass::Of<Rewards::Settings>()},
   };
 }
 

@@ -70,7 +70,6 @@ class MissionsManager : public StaticClass<MissionsManager> {
   static void StaticInit();
   static void Subscribe();
   static void Load();
-  static void LoadMissions();
   static Mission CreateMission();
   static void CreateMissions();
   static int CountdownLeft();

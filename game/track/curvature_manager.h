@@ -12,7 +12,6 @@ class CurvatureManager : public StaticClass<CurvatureManager> {
  private:
   friend StaticClass;
   static void StaticInit();
-  static void OnApplicationFinished();
 };
 
 }  // namespace Velora::Application::Managers

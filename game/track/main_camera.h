@@ -83,6 +83,11 @@ class MainCamera : public Velora::Entities::Camera {
   void SetCullingMask(engine::LayerMask mask);
   // A fixed view, with the rig unturned.
   void SetView(Vector3 rigPosition, Vector3 position, Vector3 rotation);
+  void SetView(Vector3 rigPosition, const engine::Transform& point);
+
+  // The ends of the running drift step.
+  Vector3 floatingStart;
+  Vector3 floatingFinish;
 };
 
 }  // namespace Velora::Application::Entities

@@ -10,7 +10,7 @@ namespace Velora::Application::Entities {
 
 class Character;
 
-// An effect below a rider. It stops at a reset, and when the rider crashes, stops or jumps.
+// An effect below a rider. It stops at a reset, and when the rider crashes, stops, jumps or changes bikes.
 class RiderParticle : public Velora::Entities::Node {
  public:
   void Subscribe() override;
@@ -25,6 +25,7 @@ class RiderParticle : public Velora::Entities::Node {
  protected:
   // Every frame of a running race.
   virtual void UpdateEmission() = 0;
+  bool HasCrashed() const;
 
  private:
   void OnUpdate();
@@ -49,7 +50,7 @@ class BoostParticle : public RiderParticle {
 
  private:
   void UpdateEmission() override;
-  void OnPlayerFlipBoost(int) { Play(); }
+  void OnPlayerFlipBoost(int flips);
   void OnPlayerPerfectParticlesStart() { isParticlePlayed = true; }
   void OnPlayerPerfectParticlesEnd() { isParticlePlayed = false; }
 };

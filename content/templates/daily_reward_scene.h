@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velora::Content {
+
+void RegisterDailyRewardScene();
+
+}  // namespace Velora::Content
