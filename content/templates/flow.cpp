@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/flow/control.h"
 #include "game/flow/layers.h"
+#include "game/progression/store_bike.h"
 #include "game/ui/store_scene.h"
 
 namespace Velora::Content {
@@ -35,6 +36,8 @@ void BuildPodium(GameObject& podium) {
 void BuildStoreScene(GameObject& root) {
   auto& scene = root.AddComponent<Application::Entities::StoreScene>();
   BuildPodium(root.AddChild("Podium"));
+  scene.storeBike = &engine::Templates::Nest("Prefabs/Showcase/StoreBike", root)
+                         .RequireComponent<Application::Entities::StoreBike>();
   scene.cameraPoint = &root.AddChild("CameraPoint").AddComponent<Entities::Node>();
   scene.cameraPoint->transform().SetLocalPosition({0, 1.6f, -4.5f});
   scene.cameraPoint->transform().SetLocalEulerAngles({22, 0, 0});

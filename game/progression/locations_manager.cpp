@@ -32,6 +32,7 @@ void LocationsManager::StaticInit() {
   Events::LocationChanged += &Save;
   BuildChain();
   Reset();
+  Save();  // so that a saved location that Reset refused is reported only once
 }
 
 void LocationsManager::BuildChain() {
