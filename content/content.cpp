@@ -6,9 +6,10 @@
 #include "content/templates/daily_reward_scene.h"
 #include "content/templates/flow.h"
 #include "content/templates/lightening.h"
+#include "content/templates/lighting.h"
+#include "content/templates/rider.h"
 #include "content/templates/rider_model.h"
 #include "content/templates/showcase.h"
-#include "content/templates/lighting.h"
 #include "content/track/track_art.h"
 
 namespace Velora::Content {
@@ -16,6 +17,7 @@ namespace Velora::Content {
 void Register() {
   DefineProject();
   RegisterLightening();
+  RegisterRiders();
   RegisterTrackArt();
   RegisterFlow();
   RegisterBikes();
