@@ -4,6 +4,7 @@
 #include "framework/managers/prefabs_manager.h"
 #include "game/flow/control.h"
 #include "game/flow/events.h"
+#include "game/track/ground.h"
 #include "game/track/light.h"
 #include "game/ui/store_scene.h"
 
@@ -22,6 +23,7 @@ void SceneManager::OnApplicationLoaded() {
 }
 
 void SceneManager::OnApplicationStarted() {
+  PrefabsManager::Instantiate<Entities::Ground>();
   PrefabsManager::Instantiate<Entities::StoreScene>();
   PrefabsManager::Instantiate<Entities::Control>().SetParent(CanvasManager::canvas(), false);
 }
