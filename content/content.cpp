@@ -1,6 +1,8 @@
 #include "content/content.h"
 
 #include "content/project.h"
+#include "content/templates/bots.h"
+#include "content/templates/crowns.h"
 #include "content/templates/bikes.h"
 #include "content/templates/cloakroom_art.h"
 #include "content/templates/daily_reward_scene.h"
@@ -18,6 +20,8 @@ void Register() {
   DefineProject();
   RegisterLightening();
   RegisterRiders();
+  RegisterCrowns();
+  RegisterBots();
   RegisterTrackArt();
   RegisterFlow();
   RegisterBikes();

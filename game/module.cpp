@@ -30,6 +30,11 @@
 #include "game/progression/upgrade_manager.h"
 #include "game/track/curvature_manager.h"
 #include "game/track/light_manager.h"
+#include "game/race/boss_bot_manager.h"
+#include "game/race/bots_manager.h"
+#include "game/race/characters_manager.h"
+#include "game/race/player_manager.h"
+#include "game/race/tutorial_manager.h"
 
 namespace Velora {
 
@@ -47,9 +52,9 @@ Module GameModule() {
               {kManagers, "HelmetData"},
               {kManagers, "Tags"},
               StaticType<Application::Managers::AdManager>(kManagers, "AdManager"),
-              {kManagers, "BossBotManager"},
-              {kManagers, "BotsManager"},
-              {kManagers, "CharactersManager"},
+              StaticType<Application::Managers::BossBotManager>(kManagers, "BossBotManager"),
+              StaticType<Application::Managers::BotsManager>(kManagers, "BotsManager"),
+              StaticType<Application::Managers::CharactersManager>(kManagers, "CharactersManager"),
               StaticType<Application::Managers::CloakroomManager>(kManagers, "CloakroomManager"),
               StaticType<Application::Managers::ControlManager>(kManagers, "ControlManager"),
               {kManagers, "CounterManager.RewardType"},
@@ -103,7 +108,7 @@ Module GameModule() {
               StaticType<Application::Managers::ModelImagesManager>(kManagers, "ModelImagesManager"),
               {kManagers, "MusicManager"},
               StaticType<Application::Managers::PauseManager>(kManagers, "PauseManager"),
-              {kManagers, "PlayerManager"},
+              StaticType<Application::Managers::PlayerManager>(kManagers, "PlayerManager"),
               StaticType<Application::Managers::PopupsManager>(kManagers, "PopupsManager"),
               StaticType<Application::Managers::PVPManager>(kManagers, "PVPManager"),
               {kManagers, "RateManager"},
@@ -114,7 +119,7 @@ Module GameModule() {
               {kManagers, "StatesManager.State"},
               StaticType<Application::Managers::StatesManager>(kManagers, "StatesManager"),
               StaticType<Application::Managers::TimeManager>(kManagers, "TimeManager"),
-              {kManagers, "TutorialManager"},
+              StaticType<Application::Managers::TutorialManager>(kManagers, "TutorialManager"),
               {kManagers, "UpgradeManager.UpgradeItem"},
               {kManagers, "UpgradeManager.UpgradeItemType"},
               StaticType<Application::Managers::UpgradeManager>(kManagers, "UpgradeManager"),

@@ -7,7 +7,7 @@
 
 namespace Velora::Application::Entities {
 
-// While enabled, tosses coins or gems onto the track; takes back those still lying there when disabled.
+// While enabled, tosses coins or gems onto the track; takes them all back when disabled.
 class CoinEmitter : public Velora::Entities::Tweener {
  public:
   using Node = Velora::Entities::Node;
@@ -24,8 +24,7 @@ class CoinEmitter : public Velora::Entities::Tweener {
 
   RewardType mode = RewardType::Coins;
   TweenSequence spawner;
-  // Handles, because a collected item returns to its pool and may be lying in a track chunk by now.
-  std::vector<engine::Handle<Node>> spawnedCoins;
+  std::vector<Node*> spawnedCoins;
 
  private:
   void DelayerSpawn(float time);
