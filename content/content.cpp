@@ -13,6 +13,7 @@
 #include "content/templates/rider_model.h"
 #include "content/templates/showcase.h"
 #include "content/track/track_art.h"
+#include "content/track/track_objects.h"
 
 namespace Velora::Content {
 
@@ -23,6 +24,7 @@ void Register() {
   RegisterCrowns();
   RegisterBots();
   RegisterTrackArt();
+  RegisterTrackObjects();
   RegisterFlow();
   RegisterBikes();
   RegisterRiderModel();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -35,6 +37,10 @@ class ArrowsPreset : public Entity {
 // A spectator, with another idle animation and other colours each time it is shown.
 class CrowdBot : public Entity {
  public:
+  static constexpr std::array<std::string_view, 5> kTextures{
+      "Textures/Bots/ColorBot.1", "Textures/Bots/ColorBot.2", "Textures/Bots/ColorBot.3",
+      "Textures/Bots/ColorBot.4", "Textures/Bots/ColorBot.5"};
+
   void OnAwake() override;
   void OnEnable() override;
 

@@ -71,6 +71,8 @@ class BoxPreset : public Entity, public IPoolable {
 
  private:
   void ShowAsOne(bool asOne);
+
+  std::shared_ptr<engine::Mesh> combinedMesh;
 };
 
 }  // namespace Velora::Application::Entities
