@@ -4,6 +4,7 @@
 #include "content/templates/bots.h"
 #include "content/templates/crowns.h"
 #include "content/templates/bikes.h"
+#include "content/templates/chunks.h"
 #include "content/templates/cloakroom_art.h"
 #include "content/templates/daily_reward_scene.h"
 #include "content/templates/flow.h"
@@ -23,6 +24,7 @@ void Register() {
   RegisterRiders();
   RegisterCrowns();
   RegisterBots();
+  RegisterChunks();
   RegisterTrackArt();
   RegisterTrackObjects();
   RegisterFlow();

@@ -1,34 +1,36 @@
 #include "game/module.h"
 
-#include "game/flow/events.h"
-#include "game/progression/version_manager.h"
-#include "game/progression/locations_manager.h"
-#include "game/progression/levels_manager.h"
-#include "game/progression/gift_manager.h"
-#include "game/progression/currency_receiver_manager.h"
-#include "game/progression/counter_manager.h"
-#include "game/progression/ad_manager.h"
-#include "game/flow/time_manager.h"
-#include "game/flow/states_manager.h"
-#include "game/flow/scene_manager.h"
-#include "game/flow/popups_manager.h"
-#include "game/flow/pause_manager.h"
-#include "game/flow/input_manager.h"
 #include "game/flow/control_manager.h"
+#include "game/flow/events.h"
+#include "game/flow/input_manager.h"
+#include "game/flow/pause_manager.h"
+#include "game/flow/popups_manager.h"
+#include "game/flow/scene_manager.h"
 #include "game/flow/settings_classes.h"
 #include "game/flow/settings_manager.h"
+#include "game/flow/states_manager.h"
+#include "game/flow/time_manager.h"
+#include "game/progression/ad_manager.h"
 #include "game/progression/bikes_manager.h"
 #include "game/progression/cloakroom_manager.h"
 #include "game/progression/cloth_manager.h"
+#include "game/progression/counter_manager.h"
+#include "game/progression/currency_receiver_manager.h"
 #include "game/progression/daily_reward_manager.h"
 #include "game/progression/equipment_manager.h"
+#include "game/progression/gift_manager.h"
 #include "game/progression/helmet_manager.h"
-#include "game/progression/model_images_manager.h"
+#include "game/progression/levels_manager.h"
+#include "game/progression/locations_manager.h"
 #include "game/progression/missions_manager.h"
+#include "game/progression/model_images_manager.h"
 #include "game/progression/pvp_manager.h"
 #include "game/progression/rewards_manager.h"
 #include "game/progression/upgrade_manager.h"
+#include "game/progression/version_manager.h"
 #include "game/track/curvature_manager.h"
+#include "game/track/elements_manager.h"
+#include "game/track/generation_manager.h"
 #include "game/track/light_manager.h"
 #include "game/race/boss_bot_manager.h"
 #include "game/race/bots_manager.h"
@@ -61,17 +63,18 @@ Module GameModule() {
               {kManagers, "CounterManager.Score"},
               {kManagers, "CounterManager.Values"},
               StaticType<Application::Managers::CounterManager>(kManagers, "CounterManager"),
-              StaticType<Application::Managers::CurrencyReceiverManager>(kManagers, "CurrencyReceiverManager"),
+              StaticType<Application::Managers::CurrencyReceiverManager>(kManagers,
+                                                                         "CurrencyReceiverManager"),
               StaticType<Application::Managers::CurvatureManager>(kManagers, "CurvatureManager"),
               StaticType<Application::Managers::DailyRewardManager>(kManagers, "DailyRewardManager"),
               {kManagers, "DevicesManager"},
-              {kManagers, "ElementsManager"},
+              StaticType<Application::Managers::ElementsManager>(kManagers, "ElementsManager"),
               {kManagers, "EquipmentManager.EquipmentData"},
               {kManagers, "EquipmentManager.EquipmentType"},
               StaticType<Application::Managers::EquipmentManager>(kManagers, "EquipmentManager"),
               {kManagers, "FormatManager"},
               {kManagers, "GenerationManager.GenerationType"},
-              {kManagers, "GenerationManager"},
+              StaticType<Application::Managers::GenerationManager>(kManagers, "GenerationManager"),
               StaticType<Application::Managers::GiftManager>(kManagers, "GiftManager"),
               StaticType<Application::Managers::InputManager>(kManagers, "InputManager"),
               {kManagers, "BikesManager.BikeData.Rarity"},
