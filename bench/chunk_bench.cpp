@@ -7,6 +7,7 @@
 #include "framework/managers/camera_manager.h"
 #include "framework/managers/storage_manager.h"
 #include "game/flow/events.h"
+#include "game/flow/states_manager.h"
 #include "game/progression/counter_manager.h"
 #include "game/progression/levels_manager.h"
 #include "game/track/generation_manager.h"
@@ -37,7 +38,7 @@ struct Cost {
 };
 
 // One more stretch of road with its decoration and content, and one fewer behind.
-void Advance(Cost& build, Cost& clear) {
+void Advance(engine::Harness& harness, Cost& build, Cost& clear, Cost& frame) {
   build.Add([] {
     Events::GenerationGenerateRequest.Call();
     Events::GenerationUpdateRequest.Call();
@@ -50,6 +51,8 @@ void Advance(Cost& build, Cost& clear) {
   CameraManager::camera()->SetPositionZ(GenerationManager::generationPointZ() -
                                         GenerationManager::distance());
   clear.Add([] { Events::GenerationClearRequest.Call(); });
+  // Physics takes in the new colliders, and the stopped tweens are recycled.
+  frame.Add([&] { harness.Step(); });
 }
 
 void Chunks(benchmark::State& state) {
@@ -60,14 +63,19 @@ void Chunks(benchmark::State& state) {
     return state.SkipWithError("The game did not start");
   }
 
-  Cost build, clear;
-  for (int i = 0; i < kWarmUpChunks; ++i) Advance(build, clear);
-  build = clear = {};
-  for (auto _ : state) Advance(build, clear);
+  // In this state the game does not generate by itself.
+  Managers::StatesManager::ChangeState(Managers::StatesManager::State::Settings);
+
+  Cost build, clear, frame;
+  for (int i = 0; i < kWarmUpChunks; ++i) Advance(harness, build, clear, frame);
+  build = clear = frame = {};
+  for (auto _ : state) Advance(harness, build, clear, frame);
 
   state.counters["build_us"] = build.microseconds / kMeasuredChunks;
   state.counters["clear_us"] = clear.microseconds / kMeasuredChunks;
-  state.counters["allocations_per_chunk"] = (build.allocations + clear.allocations) / kMeasuredChunks;
+  state.counters["next_frame_us"] = frame.microseconds / kMeasuredChunks;
+  state.counters["allocations_per_chunk"] =
+      (build.allocations + clear.allocations + frame.allocations) / kMeasuredChunks;
 }
 
 // The game boots once per process, so this must run exactly once.

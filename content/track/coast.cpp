@@ -69,7 +69,7 @@ Mesh Sailboat() {
       .Add(Mesh::Prism({{-3, 2}, {1, 11}, {3.5f, 2}}, 0.15f), kPaint);
 }
 
-constexpr float kWaterLevel = -20;
+constexpr float kWaterLevel = -9;
 constexpr float kCableX = 10.2f;
 
 // One side of a span: a tower in the middle of the chunk, with its cable sagging toward both ends.
@@ -130,7 +130,6 @@ Landscape NewYork() {
         site.Line({StreetLamp()}, {9.6f, 9.6f, 3});
         site.Line({StreetTree()}, {12, 12, 4});
       },
-      /*hasCrossings=*/true,
   };
 }
 
@@ -169,11 +168,10 @@ Landscape Bridge() {
       [] {
         const std::vector<Band> deck = {
             {11.2f, 0, kConcrete}, {11.2f, kWaterLevel, kSteel}, {kHorizon, kWaterLevel, kSea}};
-        Mesh road = Highway(kPaint, deck, deck);
-        for (const float x : {-8.6f, 8.6f}) road.Add(Beam(x, 0, 0.5f, 0.9f), kPaint);
-        return road;
+        return Highway(kPaint, deck, deck);
       },
       [](Site& site) {
+        site.Line({Mesh().Add(Block({0.5f, 0.9f, 5.6f}), kPaint)}, {8.6f, 8.6f, 14});
         site.Line({BridgeSpan()}, {kCableX, kCableX, 1});
         site.Scatter({Sailboat()}, {35, 100, 2, Both, kWaterLevel});
       },

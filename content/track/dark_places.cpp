@@ -61,6 +61,12 @@ Mesh PitProp() {
       .Add(Block({kPitPropX + 1.5f, 1.2f, 1.2f}, {(1.5f - kPitPropX) / 2, kHeight, 0}), kProp);
 }
 
+// The opening that crossing traffic comes out of.
+Mesh SideTunnel() {
+  constexpr float kWidth = 2 * kCrossingHalfWidth;
+  return Mesh().Add(Block({14, 6, kWidth + 2}), kProp).Add(Block({14.2f, 5, kWidth}), Hex(0x000000));
+}
+
 }  // namespace
 
 Landscape Moon() {
@@ -79,7 +85,6 @@ Landscape Moon() {
         site.Scatter({Dome(), Rocket(), Crater(7)}, {28, 34, 2});
         site.Scatter({Crater(8), Mesh().Add(Rock(4), kDust)}, {44, 52, 3});
       },
-      /*hasCrossings=*/false,
       [](Site& site) {
         for (const float x : {-kRoadEdge, kRoadEdge}) site.mesh.Add(Beam(x, 0, 0.3f, 0.12f), kNeon);
         site.Line({Mesh().Add(Mesh::Sphere(0.35f, 6), Hex(0xffb347))},
@@ -102,11 +107,14 @@ Landscape Cave() {
             .Add(Dashes(0), Hex(0xd9c4a3));
       },
       [](Site& site) {
+        if (site.hasCrossing()) {
+          for (const float x : {-24.0f, 24.0f})
+            site.mesh.Add(SideTunnel(), Rgba::White(), {{x, 0, kCrossingZ}, {}});
+        }
         site.Line({PitProp()}, {kPitPropX, kPitPropX, 2});
         site.Scatter({Spike(1.2f, 5), Spike(1.8f, 9), Mesh().Add(Rock(2), kStone)}, {13, 19, 8});
         site.Scatter({Spike(1.5f, -9), Spike(2, -12)}, {6, 15, 5, Site::Side::Both, kCaveRoof});
       },
-      /*hasCrossings=*/false,
       [](Site& site) {
         site.Scatter({Crystals(kNeon), Crystals(Hex(0xc77dff)), Crystals(Hex(0x6dffb0))}, {10, 16, 7});
         site.Line({Mesh().Add(Block({0.6f, 0.9f, 0.6f}), Hex(0xffd27a))},

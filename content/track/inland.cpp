@@ -104,7 +104,6 @@ Landscape Forest() {
         site.Scatter({Toadstool(), Mesh().Add(Rock(1), Hex(0x9aa0a0)), Mesh().Add(Rock(1.3f), Hex(0x3f9145))},
                      {10.2f, 12.5f, 7});
       },
-      /*hasCrossings=*/true,
   };
 }
 
@@ -121,7 +120,6 @@ Landscape WildWest() {
                   {24, 26, 3});
         site.Scatter({Mesa()}, {55, 95, 2});
       },
-      /*hasCrossings=*/true,
   };
 }
 
@@ -143,7 +141,6 @@ Landscape Egypt() {
         site.Scatter({Palm(), Palm(), Mesh().Add(Block({2.5f, 1.6f, 3.5f}), kSandstone)}, {16, 24, 4});
         site.Line({Pyramid()}, {46, 75, 1});
       },
-      /*hasCrossings=*/true,
   };
 }
 

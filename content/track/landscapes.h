@@ -9,7 +9,6 @@ struct Landscape {
   const char* name;  // its folder under "Meshes/Track/"
   Mesh (*road)();    // with the ground out to the horizon
   void (*decorate)(Site&);
-  bool hasCrossings = false;
   void (*lights)(Site&) = nullptr;  // what glows along the road of a dark location
 };
 

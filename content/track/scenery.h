@@ -77,6 +77,8 @@ class Site {
   // Evenly spaced and facing the road.
   void Line(std::initializer_list<Mesh> models, Area area) { Fill(models, area, false); }
 
+  bool hasCrossing() const { return hasCrossing_; }
+
   Mesh mesh;
 
  private:

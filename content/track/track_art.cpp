@@ -75,8 +75,10 @@ void RegisterLandscape(const Landscape& landscape) {
   RegisterMesh(folder + "road", landscape.road);
   RegisterSite(folder + "decoration.0", landscape.decorate, 1);
   RegisterSite(folder + "decoration.1", landscape.decorate, 2);
-  if (landscape.hasCrossings) RegisterSite(folder + "decoration.crossing", landscape.decorate, 3, true);
-  if (landscape.lights) RegisterSite(folder + "lights", landscape.lights, 4);
+  RegisterSite(folder + "decoration.crossing", landscape.decorate, 3, true);
+  if (!landscape.lights) return;
+  RegisterSite(folder + "lights", landscape.lights, 4);
+  RegisterSite(folder + "lights.crossing", landscape.lights, 5, true);
 }
 
 void RegisterMeshes() {

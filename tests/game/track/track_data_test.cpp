@@ -73,10 +73,13 @@ TEST_F(TrackDataTest, EveryLocationCanBeGeneratedAnywhereAndOffersEverything) {
         if (!content->gemsInfo.empty()) offered.insert("gems");
         if (!content->boxPresetsInfo.empty()) offered.insert("boxes");
         if (!content->barriersInfo.empty()) offered.insert("barriers");
+        if (content->carSpawnersInfo.size() + content->trainSpawnersInfo.size() > 0)
+          offered.insert("traffic");
       }
     }
-    EXPECT_THAT(offered, testing::IsSupersetOf({"TrampolineLow", "TrampolineMiddle", "TrampolineHigh",
-                                                "FlatBoost", "coins", "gems", "boxes", "barriers"}));
+    EXPECT_THAT(offered,
+                testing::IsSupersetOf({"TrampolineLow", "TrampolineMiddle", "TrampolineHigh", "FlatBoost",
+                                       "coins", "gems", "boxes", "barriers", "traffic"}));
   }
 
   ASSERT_GE(settings->contents.size(), 3u);
