@@ -222,7 +222,9 @@ void BuildBike(GameObject& root, const Model& model) {
   bike.rightIkPoint = &bike.steer->gameObject().AddChild("RightIkPoint").AddComponent<Node>();
   for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
     BikePart& part = MakeBreakable(*renderer);
-    if (renderer == bike.frameMesh) part.ragdollPropability = 100;  // or it would be left standing in the air
+    // The frame would be left standing in the air, and a wheel in a loose fork would sink into the road.
+    const bool inFork = renderer->transform().parent() == &bike.steer->transform();
+    if (renderer == bike.frameMesh || inFork) part.ragdollPropability = 100;
   }
   AddRaceParticles(root);
 }

@@ -35,7 +35,7 @@ Mesh Limb(Vector3 from, Vector3 to, float radius) { return Mesh::Tube(from, to, 
 
 Mesh Torso() {
   Mesh mesh;
-  mesh.Add(Mesh::Sphere(0.17f, 8), kBottom, {{}, {}, {1.1f, 0.8f, 0.85f}});
+  mesh.Add(Mesh::Sphere(0.17f, 8), kBottom, {{}, {180, 0, 0}, {1.1f, 0.8f, 0.85f}});
   mesh.Add(Mesh::Lathe({{0.165f, 0.04f}, {0.2f, 0.38f}, {0.17f, 0.47f}, {0, 0.5f}}, 8), kTop,
            {{}, {}, {1.05f, 1, 0.75f}});
   return mesh.Add(Limb({0, 0.45f, 0}, {0, 0.58f, 0}, 0.055f), kSkin);
