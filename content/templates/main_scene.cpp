@@ -19,6 +19,10 @@ constexpr float kFarClip = 170;
 void BuildCamera(engine::GameObject& root) {
   root.SetTag(Managers::CameraManager::cameraMainTag);
   auto& rig = root.AddComponent<Application::Entities::MainCamera>();
+  // The rig trails a rider at speed by some 2 units. This keeps the rider in the lower half of a portrait
+  // view, with the road ahead above.
+  rig.cameraGamePos = {0.5f, 4.3f, -4.4f};
+  rig.cameraGameRot = {22, -3, 0};
 
   engine::GameObject& view = root.AddChild("Component");
   auto& camera = view.AddComponent<engine::Camera>();

@@ -60,7 +60,7 @@ TEST_F(MainCameraTest, TakesThePoseOfEachStageOfARace) {
   ExpectPose({1.25f, 2.3f, -2.9f}, {27, -21, 0});
   StartStillRace();
   harness.StepSeconds(2.1f);
-  ExpectPose({1, 4.5f, -5}, {27, -5, 0});
+  ExpectPose(rig->cameraGamePos, rig->cameraGameRot);
   EXPECT_TRUE(rig->isAllowCameraRotaion);
 
   // Resuming does not start the move again.
