@@ -34,8 +34,9 @@ constexpr Vector3 kEmitterPosition{0, 1, -1};
 
 constexpr int kJerseySize = 16;
 
+// No red: that is what the player starts in.
 constexpr std::array<Rgba, BotsManager::skinsCount> kJerseyColors{{
-    {0.9f, 0.2f, 0.2f, 1},
+    {0.2f, 0.4f, 0.95f, 1},
     {1, 0.55f, 0.1f, 1},
     {0.95f, 0.85f, 0.2f, 1},
     {0.25f, 0.75f, 0.3f, 1},
