@@ -118,11 +118,15 @@ void Character::UpdatePoints() {
   const float tm = TimeManager::GetTimeModification();
   const float distance = GetSpeed() * tm;
   const Vector3 forward = transform().forward();
-  const Vector3 step{0, engine::Clamp01(forward.y) * speedModificationY * distance,
-                     forward.z * speedModificationZ * distance};
+  const float rise = engine::Clamp01(forward.y) * speedModificationY * distance;
+  const float advance = forward.z * speedModificationZ * distance;
   verticalVelocity = IsPointsGrounded() ? 0 : verticalVelocity + gravityCurrent * tm;
-  const Vector3 fall{0, verticalVelocity * tm, 0};
-  for (Point* point : {frontPoint, rearPoint}) MoveNodeBy(point, point->IsGrounded() ? step : step - fall);
+  // In a landing, a probe that is down stays down. Lifted by the raised nose, the two would take turns at
+  // touching while the fall speeds up, until they drop through the road.
+  const float touchingStep = isGrounded ? rise : 0;
+  const float fallingStep = rise - verticalVelocity * tm;
+  for (Point* point : {frontPoint, rearPoint})
+    MoveNodeBy(point, {0, point->IsGrounded() ? touchingStep : fallingStep, advance});
 }
 
 void Character::ResetPosition() {

@@ -1,6 +1,9 @@
 #include "game/race/point.h"
 
+#include <algorithm>
+
 #include "game/flow/layers.h"
+#include "game/flow/time_manager.h"
 #include "game/race/bike.h"
 #include "game/race/character.h"
 
@@ -12,6 +15,8 @@ constexpr engine::LayerMask kSurfaces = engine::Layers::Bit(Layer::kBoostPlatfor
                                         engine::Layers::Bit(Layer::kGround);
 // The cast starts above the probe, so that it finds a surface that the probe has sunk below.
 constexpr float kCastHeight = 1.5f;
+// In a very slow frame the fall is longer than that: the cast then starts this far above where it began.
+constexpr float kFallMargin = 0.5f;
 constexpr float kCastHalfThickness = 0.05f;
 // Bikes up to this width are cast as a ray.
 constexpr float kThinBikeWidth = 0.1f;
@@ -48,8 +53,10 @@ void Point::OnUpdate() {
 }
 
 void Point::Cast() {
-  ray = {GetPosition() + Vector3::Up() * kCastHeight, -Vector3::Up()};
-  const float distance = pointDistance + kCastHeight;
+  const float lastFall = character->GetVerticalVelocity() * Managers::TimeManager::GetTimeModification();
+  const float height = std::max(kCastHeight, lastFall + kFallMargin);
+  ray = {GetPosition() + Vector3::Up() * height, -Vector3::Up()};
+  const float distance = pointDistance + height;
   const float width = character->bike->bikeSettings.bikeWidth;
   if (width > kThinBikeWidth) {
     hit = engine::Physics::BoxCast(ray, {width / 2, kCastHalfThickness, kCastHalfThickness}, distance,

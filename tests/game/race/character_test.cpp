@@ -5,6 +5,7 @@
 #include "game/race/bike.h"
 #include "game/race/character_collider.h"
 #include "tests/game/race/rider_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -77,6 +78,39 @@ TEST_F(CharacterTest, ASlowFrameMovesAndFallsAsFarAsFourNormalOnes) {
 
   EXPECT_NEAR(player().GetPositionZ() - z, 4 * speed, 0.01f);
   EXPECT_NEAR(player().verticalVelocity - fall, 4 * gravity, gravity / 100);
+}
+
+TEST_F(CharacterTest, AFastNoseUpLandingHoldsAtAnyFrameRate) {
+  Ride();
+  for (const int framesPerSecond : {60, 30, 15}) {
+    for (const float height : {3.0f, 8.0f, 20.0f, 21.0f, 22.0f}) {
+      test::InChildProcess([&] {
+        SCOPED_TRACE(testing::Message() << "from " << height << " at " << framesPerSecond);
+        settings().playerFlipPower = 0;
+        Drop(height);
+        player().frontPoint->SetPositionY(player().rearPoint->GetPositionY() + 0.4f);
+        player().SetRotationX(-28);
+        player().currentPerfectBoostSpeed = 0.6f;
+        Record({"PlayerFallStarted", "PlayerLanded"});
+        Managers::TimeManager::customDeltaTime() = 1.0f / framesPerSecond;
+        for (int frame = 0; frame < 3 * framesPerSecond; ++frame) harness.StepOnce(1.0f / framesPerSecond);
+        EXPECT_NEAR(player().GetPositionY(), kRoadY, 0.01f);
+        EXPECT_EQ(TakeEvents(), Names{"PlayerLanded"});
+      });
+    }
+  }
+}
+
+TEST_F(CharacterTest, RidingAndJumpingAllocateNothing) {
+  Ride();
+  // Always on the same stretch, because new track may have to grow its pools.
+  const auto jump = [this] {
+    Teleport(50);
+    for (auto* point : {player().frontPoint, player().rearPoint}) point->SetPositionY(3);
+    harness.StepSeconds(1.5f);
+  };
+  for (int i = 0; i < 6; ++i) jump();
+  EXPECT_EQ(test::CountAllocations(jump), 0);
 }
 
 TEST_F(CharacterTest, APlatformBoostsUpToTheLimitAndTheBoostDecaysToZero) {

@@ -18,17 +18,10 @@ using engine::Vector2;
 using engine::Vector3;
 using Managers::CounterManager;
 using Managers::LevelsManager;
-using Managers::PlayerManager;
 
 class PlayerTest : public test::RiderTest {
  protected:
   const Names kMoveEvents{"PlayerStartMove", "PlayerSpeedUp", "PlayerStopMove", "PlayerSlowDown"};
-
-  // Moves the player down the road without riding there.
-  static void Teleport(float z) {
-    player().frontPoint->SetPositionZ(z + player().pointOffset);
-    player().rearPoint->SetPositionZ(z - player().pointOffset);
-  }
 
   // Stands a bot beside the player's line, within its reach, and rides past it.
   Bot& PassBot(float x) {

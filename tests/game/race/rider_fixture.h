@@ -66,6 +66,12 @@ class RiderTest : public GameTest {
     return slope.gameObject();
   }
 
+  // Moves the player along the road without riding there.
+  static void Teleport(float z) {
+    player().frontPoint->SetPositionZ(z + player().pointOffset);
+    player().rearPoint->SetPositionZ(z - player().pointOffset);
+  }
+
   // Takes the player off the ground, level, so that it cannot flip by itself.
   void Drop(float height) {
     for (auto* point : {player().frontPoint, player().rearPoint}) point->SetPositionY(kRoadY + height);
