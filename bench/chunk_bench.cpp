@@ -55,6 +55,12 @@ void Advance(engine::Harness& harness, Cost& build, Cost& clear, Cost& frame) {
   frame.Add([&] { harness.Step(); });
 }
 
+int PooledClones() {
+  int clones = 0;
+  for (const auto& pool : Velora::Managers::PoolsManager::pools()) clones += pool->capacity;
+  return clones;
+}
+
 void Chunks(benchmark::State& state) {
   engine::Harness harness;
   Velora::Managers::StorageManager::SetInt(Managers::CounterManager::levelStorageKey, 1);
@@ -69,8 +75,11 @@ void Chunks(benchmark::State& state) {
   Cost build, clear, frame;
   for (int i = 0; i < kWarmUpChunks; ++i) Advance(harness, build, clear, frame);
   build = clear = frame = {};
+  const int warmClones = PooledClones();
   for (auto _ : state) Advance(harness, build, clear, frame);
 
+  // A rare run of similar records can still make a pool grow.
+  state.counters["new_clones"] = PooledClones() - warmClones;
   state.counters["build_us"] = build.microseconds / kMeasuredChunks;
   state.counters["clear_us"] = clear.microseconds / kMeasuredChunks;
   state.counters["next_frame_us"] = frame.microseconds / kMeasuredChunks;
