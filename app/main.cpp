@@ -25,18 +25,24 @@ constexpr uint64_t kDefaultSeed = 1;
 constexpr int kMaxBootFrames = 600;
 constexpr int kMaxRaceFrames = 10 * 60 * 60;
 
+// Flushed, so that a pipe gets each line as it happens and in order with the log's.
+void PrintLine(const std::string& line) {
+  std::puts(line.c_str());
+  std::fflush(stdout);
+}
+
 // Prints the lifecycle events from now on, and answers a progress callback that prints the boot steps.
 Director::InitStepDelegate TraceBoot() {
   Prepare();
   for (const char* name : {"DirectorStarted", "ApplicationLoaded", "ApplicationStarted", "PreReset", "Reset",
                            "PostReset", "MenuState"}) {
-    EventRegistry::events().at(name)->Subscribe([name] { Log::Info(name); });
+    EventRegistry::events().at(name)->Subscribe([name] { PrintLine(name); });
   }
   return [count = static_cast<int>(Director::GetInitializationTypes().size())](float progress,
                                                                                std::string_view name) {
     if (name.empty()) return;
     const int step = engine::RoundToInt(progress * static_cast<float>(count));
-    Log::Info(std::to_string(step) + "/" + std::to_string(count) + " " + std::string(name));
+    PrintLine(std::to_string(step) + "/" + std::to_string(count) + " " + std::string(name));
   };
 }
 
@@ -56,7 +62,7 @@ void PlayRaces(const RaceLog& log, int races, const std::function<void()>& step)
       if (frame == kMaxRaceFrames) throw std::runtime_error("The race did not finish");
       step();
     }
-    Log::Info("race " + std::to_string(race + 1) + ": " + log.results[race].ToString());
+    PrintLine("race " + std::to_string(race + 1) + ": " + log.results[race].ToString());
   }
 }
 

@@ -15,8 +15,7 @@ struct LogState {
 void Write(Log::Level level, std::string_view line) {
   if (const auto& sink = Immortal<LogState>().sink) return sink(level, line);
   const bool error = level == Log::Level::Error;
-  std::fprintf(error ? stderr : stdout, "%s%.*s\n", error ? "error: " : "", static_cast<int>(line.size()),
-               line.data());
+  std::fprintf(stderr, "%s%.*s\n", error ? "error: " : "", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class Log {
 
   static void Info(std::string_view line);
   static void Error(std::string_view line);
-  // Replaces the standard output and error streams; an empty sink restores them.
+  // Without a sink every line goes to standard error, which leaves standard output to the program.
   static void SetSink(Sink sink);
   static int errorCount();
 };

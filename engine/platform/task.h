@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 // A result that arrives later, on the main thread. Copies share one outcome, which is settled once.
@@ -41,7 +43,8 @@ class Task {
     return converted;
   }
 
-  // Completes with what `produce` returns, or fails with what it throws.
+  // Completes with what `produce` returns, or fails with what it throws. A waiting continuation that throws
+  // is logged, and the others still run.
   template <class Produce>
   void Settle(Produce&& produce) const {
     if (isCompleted()) throw std::logic_error("The task has already completed");
@@ -50,7 +53,9 @@ class Task {
     } catch (...) {
       state_->error = std::current_exception();
     }
-    for (const Continuation& continuation : std::exchange(state_->continuations, {})) continuation(*this);
+    for (const Continuation& continuation : std::exchange(state_->continuations, {})) {
+      Guarded([&] { continuation(*this); });
+    }
   }
 
   // The task that `begin` returns; what it throws becomes a failed task instead of reaching the caller.

@@ -20,7 +20,8 @@ void ShowWhenConnected(void (*show)()) {
 }
 
 // `report` gets the callback for the platform's answer.
-void ReportWhenConnected(std::function<void(GameServices::Callback)> report, Services::ServicesDelegate delegate) {
+void ReportWhenConnected(std::function<void(GameServices::Callback)> report,
+                         Services::ServicesDelegate delegate) {
   const auto answer = [delegate = std::move(delegate)](bool success) {
     if (delegate) delegate(success ? Services::Result::Succeed : Services::Result::Failed);
   };
@@ -71,7 +72,10 @@ void Services::Connect(bool manual, ConnectAction action) {
   });
 }
 
-void Services::Disconnect() { throw Exceptions::NotImplementedException("Services.Disconnect"); }
+void Services::Disconnect() {
+  EnsureInit();
+  throw Exceptions::NotImplementedException("Services.Disconnect");
+}
 
 void Services::ShowLeaderboards() { ShowWhenConnected(&GameServices::ShowLeaderboards); }
 
@@ -79,7 +83,8 @@ void Services::ShowAchievements() { ShowWhenConnected(&GameServices::ShowAchieve
 
 void Services::UpdateLeaderboard(int index, int64_t value, ServicesDelegate delegate) {
   const auto report = [index, value](GameServices::Callback done) {
-    GameServices::ReportScore(Managers::SettingsManager::GetServicesLeaderboardID(index), value, std::move(done));
+    GameServices::ReportScore(Managers::SettingsManager::GetServicesLeaderboardID(index), value,
+                              std::move(done));
   };
   ReportWhenConnected(report, std::move(delegate));
 }
@@ -95,8 +100,14 @@ void Services::UpdateAchievement(std::string id, ServicesDelegate delegate) {
   UpdateAchievement(std::move(id), kCompletePercent, std::move(delegate));
 }
 
-std::string Services::GetPlayerName() { return GameServices::playerName; }
+std::string Services::GetPlayerName() {
+  EnsureInit();
+  return GameServices::playerName;
+}
 
-std::shared_ptr<engine::Texture> Services::GetPlayerImage() { return GameServices::playerImage; }
+std::shared_ptr<engine::Texture> Services::GetPlayerImage() {
+  EnsureInit();
+  return GameServices::playerImage;
+}
 
 }  // namespace Velora

@@ -31,11 +31,6 @@ std::string WithoutTokenValues(std::string uri) {
   return uri;
 }
 
-// A server may quote the request, and a reported stack trace may quote anything.
-std::string Redact(std::string text, const std::string& token) {
-  return ReplaceAll(ReplaceAll(std::move(text), PercentEncode(token), ""), token, "");
-}
-
 std::string Describe(std::string_view uri, std::string_view content) {
   return "API response cannot be processed.\nPlease review your request:\nRequested path: " +
          WithoutTokenValues(std::string(uri)) + "\nResponse content: " + std::string(content);
@@ -51,8 +46,9 @@ std::string BuildUri(std::string_view service, std::string_view path, const Api:
          ReplaceAll(PercentEncode(path), "%2F", "/") + Extensions::ToQueryString(parameters);
 }
 
-// Empty unless the text is a YAML mapping that fits the record.
+// Empty unless the whole text is one YAML mapping that fits the record.
 std::optional<Api::Response> ParseResponse(const std::string& text) {
+  if (!Yaml::IsOneDocument(text)) return std::nullopt;
   try {
     return Yaml::Deserialize<std::optional<Api::Response>>(text);
   } catch (const Records::Error&) {
@@ -69,6 +65,14 @@ std::string ReadReply(const engine::HttpResponse& reply, const std::string& uri,
 }
 
 }  // namespace
+
+std::string Redact(std::string text, const std::string& token) {
+  // As a URI, a JSON string and plain text spell it.
+  for (const std::string& spelling : {PercentEncode(token), ReplaceAll(token, "/", "\\/"), token}) {
+    text = ReplaceAll(std::move(text), spelling, "");
+  }
+  return text;
+}
 
 ResponseException::ResponseException(std::string_view uri, std::string_view content)
     : std::runtime_error(Describe(uri, std::to_string(content.size()) + " bytes, withheld")),
@@ -90,7 +94,8 @@ Api::Parameters Api::SetParameters(Parameters parameters) {
   return parameters;
 }
 
-Api::Reply Api::Request(std::string_view service, std::string_view path, Parameters parameters, std::string_view methodName) {
+Api::Reply Api::Request(std::string_view service, std::string_view path, Parameters parameters,
+                        std::string_view methodName) {
   return Reply::Start([&] {
     const std::string uri = BuildUri(service, path, SetParameters(std::move(parameters)));
     Reply task;

@@ -18,8 +18,8 @@ class RequestException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// There was no usable reply. Replies can hold secrets and what() is what the engine logs of an uncaught error,
-// so only message() has the reply's text. Neither has the value of the URI's `token` parameter.
+// There was no usable reply. Replies can hold secrets and what() is what the engine logs of an uncaught
+// error, so only message() has the reply's text. Neither has the value of the URI's `token` parameter.
 class ResponseException : public std::runtime_error {
  public:
   ResponseException(std::string_view uri, std::string_view content);
@@ -29,6 +29,9 @@ class ResponseException : public std::runtime_error {
  private:
   std::string fullMessage;
 };
+
+// The text without the token. A server may quote the request, and a reported stack trace may quote anything.
+std::string Redact(std::string text, const std::string& token);
 
 // The client of the studio's backend. Failures never reach the caller directly: they fail the task.
 class Api : public StaticClass<Api> {
@@ -69,10 +72,24 @@ class Api : public StaticClass<Api> {
   VELORA_STATIC_FIELD(version, std::string)
 
   // `service` becomes part of the host name, so it may hold only letters, digits, "-" and ".".
-  static Reply Request(std::string_view service, std::string_view path, Parameters parameters, std::string_view methodName);
+  static Reply Request(std::string_view service, std::string_view path, Parameters parameters,
+                       std::string_view methodName);
   static Reply Get(std::string_view service, std::string_view path, Parameters parameters = {});
   static Reply Put(std::string_view service, std::string_view path, Parameters parameters = {});
   static Reply Patch(std::string_view service, std::string_view path, Parameters parameters = {});
+
+  // The record in the reply to a request that has just been made. A reader's error quotes what it stumbled
+  // over, so the token is taken out of it.
+  template <class T>
+  static engine::Task<T> Read(const Reply& reply, T (*deserialize)(std::string_view)) {
+    return reply.Map([deserialize, sentToken = token()](const std::string& text) {
+      try {
+        return deserialize(text);
+      } catch (const Records::Error& error) {
+        throw Records::Error(Redact(error.what(), sentToken));
+      }
+    });
+  }
 
   // Appends the pairs that every request carries.
   static Parameters SetParameters(Parameters parameters = {});

@@ -15,7 +15,7 @@ struct RemoteSettings {
   static auto Get() {
     const Api::Reply reply = Api::Get(service, T::method, {{"bundle", {Api::package()}}});
     if constexpr (requires { typename T::Data; }) {
-      return reply.Map(&Yaml::Deserialize<typename T::Data>);
+      return Api::Read(reply, &Yaml::Deserialize<typename T::Data>);
     } else {
       return reply;
     }

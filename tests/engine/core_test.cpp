@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -226,6 +227,14 @@ TEST(Resources, FindsFilesByPathInsideTheRootOnly) {
     EXPECT_THROW(Resources::Load<TextAsset>(path), std::invalid_argument) << path;
   }
   EXPECT_THAT([] { Resources::SetRoot("/no/such/folder"); }, test::ThrowsText("/no/such/folder"));
+}
+
+TEST(Log, LeavesStandardOutputToTheProgram) {
+  Log::SetSink(nullptr);
+  testing::internal::CaptureStderr();
+  Log::Info("note");
+  Log::Error("fault");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "note\nerror: fault\n");
 }
 
 }  // namespace

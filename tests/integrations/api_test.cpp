@@ -82,9 +82,14 @@ TEST_F(Backend, ClassifiesRepliesAndNeverRepeatsTheToken) {
       {{true, 500, "id: 1"}, unusable + "id: 1"},
       {{true, 200, "<html>hello</html>"}, unusable + "<html>hello</html>"},
       {{true, 200, "{broken: ["}, unusable + "{broken: ["},
+      {{true, 200, "{id: 1} <b>Fatal</b>"}, unusable + "{id: 1} <b>Fatal</b>"},
+      {{true, 200, "{id: 1}{error: {}}"}, unusable + "{id: 1}{error: {}}"},
+      {{true, 200, "{id: 1},"}, unusable + "{id: 1},"},
+      {{true, 200, "---\n{id: 1}\r\n...\n# end\n"}, "text: ---\n{id: 1}\r\n...\n# end\n"},
       {{true, 200, ""}, unusable},
       {{false, 200, "id: 1"}, unusable + "id: 1"},
       {{true, 404, "no /p?t=se%2Fcret"}, unusable + "no /p?t="},
+      {{true, 401, R"({"bad": "se\/cret"})"}, unusable + R"({"bad": ""})"},
   };
   for (const auto& [reply, expected] : replies) {
     std::optional<Api::Token> token("se/cret");
@@ -112,6 +117,26 @@ TEST_F(Backend, TypedCallsReadTheirRecords) {
   EXPECT_EQ(ResultOf(Exceptions::Create("c", "t"), ok(R"({"id": 31})")).id, 31);
   EXPECT_THROW(ResultOf(Exceptions::Create("c", "t"), ok("id: 31")), Records::Error);
   EXPECT_THROW(ResultOf(Sdk::Admob::Get(), ok("error: {code: 1}")), RequestException);
+}
+
+TEST_F(Backend, AReadersErrorDoesNotQuoteTheToken) {
+  std::optional<Api::Token> token("se/cret");
+  const auto report = Exceptions::Create("c", "t");
+  answer({true, 200, R"({"id": "<se/cret>"})"});
+  const auto settings = Sdk::Tulvex::Get();
+  token.reset();
+  answer({true, 200, "enableNotifications: <se/cret>"});
+  EXPECT_THAT([&] { report.result(); }, test::ThrowsText("found \"<>\""));
+  EXPECT_THAT([&] { settings.result(); }, test::ThrowsText("found \"<>\""));
+}
+
+TEST_F(Backend, AListenerThatThrowsDoesNotLeaveTheOthersWaiting) {
+  const Api::Reply reply = Api::Get("s", "p");
+  reply.ContinueWith([](const Api::Reply& done) { done.result(); });
+  const auto length = reply.Map([](const std::string& text) { return text.size(); });
+  answer({true, 500, "key: private"});
+  EXPECT_THROW(length.result(), ResponseException);
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::EndsWith("12 bytes, withheld")));
 }
 
 TEST_F(Backend, SendsNothingWithoutABuildRecordOrToAnotherHost) {
