@@ -35,7 +35,7 @@ void PrintLine(const std::string& line) {
 Director::InitStepDelegate TraceBoot() {
   Prepare();
   for (const char* name : {"DirectorStarted", "ApplicationLoaded", "ApplicationStarted", "PreReset", "Reset",
-                           "PostReset", "MenuState"}) {
+                           "PostReset", "MenuTutorialState", "MenuState"}) {
     EventRegistry::events().at(name)->Subscribe([name] { PrintLine(name); });
   }
   return [count = static_cast<int>(Director::GetInitializationTypes().size())](float progress,
