@@ -108,6 +108,8 @@ void Autopilot::OnLateFrame() {
   if (state != State::Game || player.GetState() != Player::State::Normal) return SetPressed(false);
 
   if (player.IsGrounded() || player.isFirstBicycleGrounding) {
+    // A press that lands on a respawned rider before it touches the road does not start it: press again.
+    if (player.IsGrounded() && !player.isMoved) SetPressed(false);
     SetPressed(true);
     Steer(player);
   } else if (isPressed && !ShouldHoldInTheAir(player)) {

@@ -29,6 +29,8 @@ namespace {
 namespace Shapes = BikeMeshes;
 
 const std::string kMeshFolder = "Meshes/Bikes/";
+// For the bike that the duel offer calls immortal: it survives a landing at any angle.
+constexpr float kAnyLandingAngle = 180;
 
 struct Axle {
   float z;
@@ -80,7 +82,7 @@ std::vector<Model> Models() {
        {{RiderFit::kCrank.z, Shapes::kWheelRadius, 0, 0.08f}},
        0.5f,
        0.6f,
-       5},
+       kAnyLandingAngle},
       {"HalfBike",
        AddClass<HalfBike>,
        Shapes::HalfBikeBody,

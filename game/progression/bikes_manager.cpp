@@ -5,9 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "framework/helpers/collections.h"
+#include "framework/managers/prefabs_manager.h"
 #include "game/flow/events.h"
 #include "game/flow/settings_manager.h"
 #include "game/progression/saved_index.h"
+#include "game/race/bike.h"
 
 namespace Velora::Application::Managers {
 namespace {
@@ -38,11 +40,21 @@ const Settings::ApplicationSettings::BikeRaritySettings* FindRarity(Rarity rarit
   return nullptr;
 }
 
+// Asks the templates, since asking the pools would start them ahead of their boot step.
+void CheckTemplate(const BikeData& bike) {
+  const auto templates =
+      engine::Templates::LoadAll<Entities::Bike>(Velora::Managers::PrefabsManager::prefabsPath);
+  if (std::ranges::none_of(templates, [&](auto* model) { return typeid(*model) == bike.GetBikeType(); })) {
+    throw Exceptions::Exception("there is no template of the bike class \"" + bike.bikeType + '"');
+  }
+}
+
 // A mistake in a preset shows at start, not on the day the bike is won.
 void CheckPreset(const BikeData& bike) {
   if (!bike.IsSpecial() && bike.bikeType != BikeData::kDefaultModel) {
     throw Exceptions::Exception("there is no bike class \"" + bike.bikeType + '"');
   }
+  CheckTemplate(bike);
   bike.GetHandlebarMesh();
   bike.GetFrameMesh();
   bike.GetWheelMesh();

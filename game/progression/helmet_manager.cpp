@@ -27,7 +27,9 @@ void CheckDrawable(const HelmetData& helmet) {
   helmet.GetHelmetMeshBody();
   helmet.GetHelmetMeshJaw();
   helmet.GetHelmetMeshVisor();
-  helmet.GetHelmetTexture();
+  if (!helmet.GetHelmetTexture() && helmet.IsSpecial()) {
+    throw Exceptions::Exception("specialHelmetTexture is not set");
+  }
 }
 
 }  // namespace

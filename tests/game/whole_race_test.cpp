@@ -7,9 +7,11 @@
 #include "engine/prefs/prefs.h"
 #include "game/flow/events.h"
 #include "game/flow/settings_manager.h"
+#include "game/progression/bikes_manager.h"
 #include "game/progression/counter_manager.h"
 #include "game/progression/levels_manager.h"
 #include "game/progression/locations_manager.h"
+#include "game/race/bike.h"
 #include "game/race/player.h"
 #include "game/race/player_manager.h"
 #include "game/track/generation_manager.h"
@@ -76,6 +78,32 @@ TEST_F(WholeRaceTest, ThePlaceAtTheFinishDecidesBetweenCompleteAndLose) {
       EXPECT_EQ(CounterManager::values().coins, race.coins);
     });
   }
+}
+
+TEST_F(WholeRaceTest, EverySpecialBikeFlipsAndReachesTheFinish) {
+  EditSettings([] { SettingsManager::settings().freeRevive = true; });
+  Autoplay();
+  for (const auto& cell : BikesManager::GetBikeCells()) {
+    if (!cell.bikeData || !cell.bikeData->IsSpecial()) continue;
+    test::InChildProcess([&] {
+      SCOPED_TRACE(cell.bikeData->bikeType);
+      BikesManager::OpenCellIfFilled(cell.index);
+      const RaceResult race = FinishRace();
+      EXPECT_TRUE(typeid(*PlayerManager::player()->bike) == cell.bikeData->GetBikeType());
+      EXPECT_EQ(Count("PlayerFinished"), 1);
+      EXPECT_GT(race.flips, 0);
+    });
+  }
+}
+
+TEST_F(WholeRaceTest, TheAutopilotRidesOnAfterAnInstantRespawn) {
+  EditSettings([] { SettingsManager::settings().freeRevive = true; });
+  Autoplay();
+  RunTo(State::Game);
+  harness.StepSeconds(2);
+  PlayerManager::player()->SetState(Player::State::Crash);
+  RunTo(State::Finish);
+  EXPECT_EQ(Count("PlayerFinished"), 1);
 }
 
 TEST_F(WholeRaceTest, TheSameSeedGivesTheSameRace) {

@@ -1,10 +1,19 @@
 #include <sstream>
 
 #include "engine/prefs/prefs.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "framework/managers/pools_manager.h"
+#include "engine/resources/templates.h"
+#include "game/flow/layers.h"
 #include "game/progression/cloakroom_manager.h"
+#include "game/progression/cloakroom_scene.h"
 #include "game/progression/equipment_manager.h"
+#include "game/progression/helmet.h"
+#include "game/progression/model_images_manager.h"
+#include "game/progression/skeleton.h"
+#include "game/race/bike.h"
+#include "game/race/player.h"
+#include "game/race/player_manager.h"
 #include "tests/game/progression/garage_fixture.h"
 
 namespace Velora::Application::Managers {
@@ -44,7 +53,7 @@ TEST_F(GarageTest, AMalformedGridFailsWithWhatIsWrong) {
   }
 }
 
-TEST_F(GarageTest, AnEmptySettingThatTheGridsNeedIsNamed) {
+TEST_F(GarageTest, ASettingOrTemplateThatTheGridsLackIsNamed) {
   const std::pair<void (*)(), const char*> cases[] = {
       {[] {
          SettingsManager::items().wheels = {{false, nullptr}};
@@ -52,6 +61,9 @@ TEST_F(GarageTest, AnEmptySettingThatTheGridsNeedIsNamed) {
        "wheels offers nothing for random bikes"},
       {[] { SettingsManager::cloakroom().topClothCollection.clear(); }, "topClothCollection has no entry 0"},
       {[] { SettingsManager::cloakroom().helmetVisors.clear(); }, "helmetVisors has no entry 0"},
+      {[] { SettingsManager::cloakroom().specialHelmetTexture.reset(); }, "specialHelmetTexture is not set"},
+      {[] { engine::Templates::Register("Prefabs/Bikes/QuadBike2", [](engine::GameObject&) {}); },
+       "cell 68: there is no template of the bike class \"QuadBike2\""},
   };
   for (const auto& row : cases) {
     test::InChildProcess([&] {
@@ -69,6 +81,36 @@ class ShippedGarage : public test::GameTest {
     Events::CloakroomSelectionUpdate.Call(index);
     (isCloth ? ClothManager::AddNewClothToCell : HelmetManager::AddNewHelmetToCell)(index);
     (isCloth ? Events::CloakroomClothBought : Events::CloakroomHelmetBought).Call(index);
+  }
+
+  // The pool may hand the player a bike that has just been on show.
+  static void ExpectRidden(const BikeData& data) {
+    const Entities::Bike& bike = *PlayerManager::player()->bike;
+    EXPECT_TRUE(typeid(bike) == data.GetBikeType());
+    EXPECT_TRUE(data.IsSpecial() || bike.frameMesh->mesh == data.GetFrameMesh());
+    EXPECT_EQ(bike.GetScale(), Vector3::One());
+    const auto parts = bike.gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+    EXPECT_EQ(parts.size(), bike.parts.size());
+    for (const engine::MeshRenderer* part : parts) {
+      EXPECT_TRUE(part->mesh && part->sharedMaterial()->bent);
+      EXPECT_EQ(part->gameObject().layer(), Layer::kBike);
+    }
+  }
+
+  static void ExpectWorn(const Entities::Skeleton& rider, const ClothData& cloth) {
+    const bool isTop = cloth.clothPiece == ClothData::ClothPiece::Top;
+    const auto& shown = rider.currentPlayerModel;
+    EXPECT_EQ(isTop ? shown.topClothes : shown.bottomClothes, cloth.clothType);
+    EXPECT_EQ(shown.model->propertyBlock.GetTexture(isTop ? "_BaseMapG" : "_BaseMapB"),
+              cloth.GetClothesTexture());
+  }
+
+  static void ExpectWorn(const Entities::Skeleton& rider, const HelmetData& helmet) {
+    const engine::MeshRenderer& shell = *rider.helmet->helmetProperties.renderer;
+    EXPECT_EQ(shell.mesh, helmet.GetHelmetMeshBody());
+    EXPECT_EQ(shell.propertyBlock.GetTexture("_MainTex"), helmet.GetHelmetTexture());
+    EXPECT_EQ(rider.helmet->jawProperties.renderer->mesh, helmet.GetHelmetMeshJaw());
+    EXPECT_EQ(rider.helmet->visorProperties.renderer->mesh, helmet.GetHelmetMeshVisor());
   }
 
   // Everything that the managers load.
@@ -102,6 +144,8 @@ class ShippedGarage : public test::GameTest {
 TEST_F(ShippedGarage, EveryCellCanBeWonAndWorn) {
   BootToMenu();
   ASSERT_EQ(HelmetManager::helmetStartIndex(), ClothManager::cellsCount());
+  const auto picture = std::make_shared<engine::RenderTexture>(8, 8);
+  ChangeState(State::Store);
   for (auto& cell : BikesManager::GetBikeCells()) {
     SCOPED_TRACE(cell.index);
     using enum Entities::BaseCell::LockedType;
@@ -116,17 +160,37 @@ TEST_F(ShippedGarage, EveryCellCanBeWonAndWorn) {
     BikesManager::OpenCellIfFilled(cell.index);
     const BikeData& bike = BikesManager::GetCurrentPlayerBikeData();
     EXPECT_TRUE(bike.GetFrameMesh() && bike.GetHandlebarMesh() && bike.GetWheelMesh());
-    EXPECT_TRUE(Velora::Managers::PoolsManager::HasPool(bike.GetBikeType()));
+    ExpectRidden(bike);
+    // One cell ahead, so that the player is given a bike that the drawer has used.
+    for (const int ahead : {1, 0}) {
+      const auto& shown = BikesManager::GetBikeCellData((cell.index + ahead) % BikesManager::cellsCount());
+      if (shown.bikeData) ModelImagesManager::RenderBikeToTexture(picture, *shown.bikeData);
+    }
   }
   const auto& items = SettingsManager::items();
   EXPECT_GE(std::min(items.mythicBikeNames.size(), items.duelBikeNames.size()), items.bikeNames.size());
 
+  ChangeState(State::Menu);
+  ChangeState(State::Cloakroom);
+  const Entities::Skeleton* riders[] = {
+      PlayerManager::player()->skeleton,
+      CloakroomManager::cloakroomScene()->gameObject().GetComponentInChildren<Entities::Skeleton>()};
   const int firstHelmet = HelmetManager::helmetStartIndex();
   for (int index = 0; index < firstHelmet + HelmetManager::cellsCount(); ++index) {
     const bool owned = index < firstHelmet ? ClothManager::GetClothCellData(index).IsFilled()
                                            : HelmetManager::GetHelmetCellData(index).IsFilled();
     ASSERT_EQ(owned, index == 0 || index == 32 || index == firstHelmet) << index;
     if (!owned) BuyCloakroomCell(index);
+    SCOPED_TRACE(index);
+    if (index < firstHelmet) {
+      const ClothData& cloth = ClothManager::GetClothCellData(index).clothData;
+      ModelImagesManager::RenderClothToTexture(picture, cloth);
+      for (const auto* rider : riders) ExpectWorn(*rider, cloth);
+    } else {
+      const HelmetData& helmet = HelmetManager::GetHelmetCellData(index).helmetData;
+      ModelImagesManager::RenderHelmetToTexture(picture, helmet);
+      for (const auto* rider : riders) ExpectWorn(*rider, helmet);
+    }
   }
   harness.Step();
 }
