@@ -11,6 +11,7 @@
 #include "game/flow/utils.h"
 #include "game/progression/counter_manager.h"
 #include "game/progression/levels_manager.h"
+#include "game/progression/missions_manager.h"
 #include "game/race/characters_manager.h"
 #include "game/race/player_manager.h"
 
@@ -73,6 +74,8 @@ void ScreenStandIn::LeaveState(State state) {
       if (engine::Time::unscaledTime() - stateEntered >= kResultSeconds) CollectAndReturnToMenu();
       break;
     case State::Missions:
+      // An unpaid mission and a rating offer would pass the finish back and forth for ever.
+      MissionsManager::PayCompletedMissions();
       StatesManager::ChangeState(StatesManager::previousState() == State::None ? State::Menu : State::Finish);
       break;
     case State::Gift:

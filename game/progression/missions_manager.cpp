@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/core/events.h"
 #include "framework/managers/storage_manager.h"
@@ -42,15 +43,27 @@ constexpr const char* kDescriptionKey = "MissionDescription";
 std::string NameOf(MissionType type) { return kTypeNames.at(static_cast<int>(type)); }
 std::string StepKey(MissionType type) { return "MissionTypeStep" + NameOf(type); }
 
+// Beyond this a float no longer counts in ones.
+constexpr float kMaxAmount = 1 << 24;
+
+// An amount that cannot be counted with is logged and reads as 0: its mission would never complete, or would
+// wreck the gem balance.
+float LoadAmount(const std::string& key) {
+  const float saved = StorageManager::GetFloat(key);
+  if (std::abs(saved) <= kMaxAmount) return saved;
+  engine::Log::Error("The saved value of '" + key + "' is out of range; using 0");
+  return 0;
+}
+
 Mission LoadMission(int position) {
   const std::string slot = std::to_string(position);
   return {
       .missionType =
           static_cast<MissionType>(StorageManager::GetIntInRange(kTypeKey + slot, 0, 0, kLastType)),
-      .reward = StorageManager::GetFloat(kRewardKey + slot),
-      .currentValue = StorageManager::GetFloat(kCurrentValueKey + slot),
-      .reachValue = StorageManager::GetFloat(kReachValueKey + slot),
-      .lastShownValue = StorageManager::GetFloat(kLastShownValueKey + slot),
+      .reward = LoadAmount(kRewardKey + slot),
+      .currentValue = LoadAmount(kCurrentValueKey + slot),
+      .reachValue = LoadAmount(kReachValueKey + slot),
+      .lastShownValue = LoadAmount(kLastShownValueKey + slot),
       .description = StorageManager::GetString(kDescriptionKey + slot),
       .completed = StorageManager::GetBool(kCompletedKey + slot),
       .rewardReceived = StorageManager::GetBool(kRewardReceivedKey + slot),
@@ -114,7 +127,7 @@ void MissionsManager::StaticInit() {
 }
 
 void MissionsManager::Subscribe() {
-  Velora::Events::Reset += &OnReset;
+  Velora::Events::Reset += &PayCompletedMissions;
   Events::GameState += &OnGameState;
   Velora::Events::LevelFinished += &OnLevelFinished;
   Velora::Events::LevelFailed += &OnLevelFailed;
@@ -138,6 +151,11 @@ void MissionsManager::Load() {
   }
   const bool isSetSaved = missions().front()->missionType != MissionType::None;
   if ((isSetSaved && StorageManager::GetBool(kAnyActiveKey, true)) || CountdownLeft() > 0) {
+    // Nothing advances a mission without a type, so an open one would hold up the set for ever.
+    for (const auto& mission : missions()) {
+      const bool isOpen = !mission->completed && !mission->rewardReceived;
+      if (isOpen && mission->missionType == MissionType::None) *mission = CreateMission();
+    }
     Save();
   } else {
     CreateMissions();
@@ -236,7 +254,7 @@ void MissionsManager::IncrementMissionTypeSteps(MissionType type) {
   steps = engine::WrapAdd(steps, 1);
 }
 
-void MissionsManager::OnReset() {
+void MissionsManager::PayCompletedMissions() {
   for (const auto& mission : GetMissions()) {
     if (!IsWaitingForReward(*mission)) continue;
     mission->ReceiveReward();

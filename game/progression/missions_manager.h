@@ -61,6 +61,8 @@ class MissionsManager : public StaticClass<MissionsManager> {
   static void UpdateMission(MissionType type, int value);
   // Marks all progress as shown.
   static void UpdateMissionsProgress();
+  // Pays every mission that is waiting for its reward, and saves the counters. Every reset does this.
+  static void PayCompletedMissions();
   static void Save();
   static int GetMissionTypeSteps(MissionType type) { return missionsTypesSteps().at(type); }
   static void IncrementMissionTypeSteps(MissionType type);
@@ -74,7 +76,6 @@ class MissionsManager : public StaticClass<MissionsManager> {
   static void CreateMissions();
   static int CountdownLeft();
 
-  static void OnReset();
   static void OnGameState();
   static void OnLevelFinished(int level);
   static void OnLevelFailed(int level, int score);

@@ -12,6 +12,7 @@
 #include "game/progression/levels_manager.h"
 #include "game/progression/locations_manager.h"
 #include "game/race/bike.h"
+#include "game/progression/missions_manager.h"
 #include "game/race/player.h"
 #include "game/race/player_manager.h"
 #include "game/track/generation_manager.h"
@@ -177,6 +178,21 @@ TEST_F(WholeRaceTest, ARaceGoesOnAfterLostFocusAndOneCrashButNotASecond) {
   EXPECT_FALSE(log->results.back().won);
   EXPECT_EQ(log->results.back().crashes, 2);
   EXPECT_GT(FinishRace().frames, 100) << "the next race runs";
+}
+
+TEST_F(WholeRaceTest, TheResultsAreReachedWhenAMissionAndARatingAreBothDue) {
+  Storage::SetInt(CounterManager::levelStorageKey, 3);
+  Storage::SetInt(CounterManager::gamesCountStorageKey, 5);
+  Autoplay();
+  RunTo(State::Game);
+  MissionsManager::Mission& mission = *MissionsManager::missions().front();
+  mission.UpdateMission(mission.reachValue);
+  Record({"MissionsState", "RateState", "FinishState"});
+  ChangeState(State::Lose);
+  ChangeState(State::Finish);
+  harness.Step(5);
+  EXPECT_THAT(TakeEvents(), ElementsAre("MissionsState", "RateState", "FinishState"));
+  EXPECT_EQ(Storage::GetInt(CounterManager::gemsStorageKey), mission.reward);
 }
 
 TEST_F(WholeRaceTest, EveryLocationIsRacedInTurnAndFramesHardlyEverAllocate) {

@@ -29,6 +29,17 @@ class MissionsTest : public test::GameTest {
     return At(0) = {.missionType = type, .reward = 7.9f, .reachValue = target};
   }
 
+  // A saved set of Games, Win and Coins, each at 2 of 9 and worth 5 gems.
+  static void SaveSet() {
+    for (int position = 0; position < Missions::missionCount; ++position) {
+      const std::string slot = std::to_string(position);
+      Storage::SetInt("MissionType" + slot, position + 1);
+      Storage::SetFloat("MissionCurrentValue" + slot, 2);
+      Storage::SetFloat("MissionReachValue" + slot, 9);
+      Storage::SetFloat("MissionReward" + slot, 5);
+    }
+  }
+
   static void CompleteAndPay(Missions::Mission& mission) {
     mission.UpdateMission(mission.reachValue);
     mission.ReceiveReward();
@@ -200,13 +211,47 @@ TEST_F(MissionsTest, ARestartKeepsTheSetUntilItsCountdownHasRunOut) {
   launch(125, [] { EXPECT_TRUE(Missions::IsAnyMissionActive() && Missions::IsNewMissionsAvailable()); });
 }
 
-TEST_F(MissionsTest, AnUnknownSavedTypeDoesNotStopTheGame) {
-  Storage::SetInt("MissionType0", 1);
-  Storage::SetInt("MissionType1", 7);
-  BootToMenu();
-  EXPECT_EQ(At(0).missionType, Type::Games);
-  EXPECT_EQ(At(1).missionType, Type::None);
-  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("MissionType1")));
+TEST_F(MissionsTest, AnUnknownSavedTypeIsDrawnAgainUnlessItsMissionIsDone) {
+  for (const std::string done : {"", "MissionCompleted1", "MissionRewardReceived1"}) {
+    test::InChildProcess([&] {
+      SCOPED_TRACE(done);
+      SaveSet();
+      Storage::SetInt("MissionType1", 7);
+      if (!done.empty()) Storage::SetBool(done, true);
+      BootToMenu();
+      EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("MissionType1")));
+      EXPECT_EQ(std::tie(At(0).missionType, At(0).currentValue), std::tuple(Type::Games, 2.0f));
+      EXPECT_EQ(CounterManager::values().gems, done == "MissionCompleted1" ? 5 : 0);
+      engine::Prefs::DiscardUnsaved();
+      const auto saved = static_cast<Type>(Storage::GetInt("MissionType1"));
+      if (done.empty()) {
+        EXPECT_THAT(saved, testing::AnyOf(Type::Win, Type::Meters, Type::Flips));
+      } else {
+        EXPECT_EQ(saved, Type::None);
+      }
+    });
+  }
+}
+
+TEST_F(MissionsTest, ADamagedAmountNeitherBlocksItsMissionNorWrecksTheGems) {
+  const std::tuple<std::string, float, int> cases[] = {
+      {"MissionCurrentValue0", NAN, 5}, {"MissionCurrentValue0", -1e30f, 5},
+      {"MissionReachValue0", NAN, 5},   {"MissionReachValue0", INFINITY, 5},
+      {"MissionReward0", NAN, 0},       {"MissionReward0", 1e30f, 0},
+  };
+  for (const auto& [key, value, gems] : cases) {
+    test::InChildProcess([&] {
+      SCOPED_TRACE(key);
+      SaveSet();
+      Storage::SetFloat(key, value);
+      BootToMenu();
+      EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr(key)));
+      Missions::UpdateMission(Type::Games, 9);
+      Framework::RequestReset();
+      EXPECT_TRUE(At(0).rewardReceived);
+      EXPECT_EQ(CounterManager::values().gems, gems);
+    });
+  }
 }
 
 }  // namespace
