@@ -14,7 +14,11 @@ class Scratch : public std::vector<T> {
     this->swap(Spare().back());
     Spare().pop_back();
   }
-  explicit Scratch(const std::vector<T>& items) : Scratch() { this->assign(items.begin(), items.end()); }
+  // Takes as much room as `items` has, so that later copies grow only when their source has grown.
+  explicit Scratch(const std::vector<T>& items) : Scratch() {
+    this->reserve(items.capacity());
+    this->assign(items.begin(), items.end());
+  }
   Scratch(const Scratch&) = delete;
   Scratch& operator=(const Scratch&) = delete;
   ~Scratch() {

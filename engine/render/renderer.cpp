@@ -17,6 +17,7 @@ const std::shared_ptr<Material>& Renderer::material() {
   if (ownsMaterial_) return ownMaterial_;
   // Whoever still holds the last copy, a running fade for one, must not reach the new one.
   if (ownMaterial_.use_count() != 1) ownMaterial_ = std::make_shared<Material>();
+  ownMaterial_->ExpireHandles();
   if (sharedMaterial_) {
     *ownMaterial_ = *sharedMaterial_;
   } else {

@@ -28,6 +28,13 @@ void Panel::Subscribe() {
   machine.stateUpdated += {this, &Panel::OnStateUpdated};
 }
 
+void Panel::Unsubscribe() {
+  Presentation::Unsubscribe();
+  BaseUIStateMachine& machine = BaseUIStateMachine::GetInstance();
+  machine.stateChanging -= {this, &Panel::OnStateChanging};
+  machine.stateUpdated -= {this, &Panel::OnStateUpdated};
+}
+
 void Panel::OnStateChanging(const std::string& screen, const std::string& popup) {
   ProceedStateChange(screen, popup);
 }

@@ -17,6 +17,7 @@ class Panel : public Presentations::Presentation {
 
   void OnAwake() override;
   void Subscribe() override;
+  void Unsubscribe() override;
 
   virtual void OnStateChanging(const std::string& screen, const std::string& popup);
   virtual void OnStateUpdated(const std::string& screen, const std::string& popup);

@@ -89,6 +89,11 @@ void Presentation::Subscribe() {
   Events::PreReset += {this, &Presentation::OnPreReset};
 }
 
+void Presentation::Unsubscribe() {
+  Node::Unsubscribe();
+  Events::PreReset -= {this, &Presentation::OnPreReset};
+}
+
 void Presentation::OnFirstFrame() {
   isCreated = !IsDisposeOnStartNeeded();
   if (!isCreated) Dispose(false);

@@ -52,6 +52,7 @@ class Presentation : public Entities::Node {
   bool IsRemovePoolablesNeeded() const override { return false; }
 
   void Subscribe() override;
+  void Unsubscribe() override;
   void OnFirstFrame() override;
   void OnPreReset();
 

@@ -5,6 +5,7 @@
 #include "framework/core/events.h"
 #include "framework/core/module.h"
 #include "framework/entities/button.h"
+#include "framework/managers/prefabs_manager.h"
 #include "framework/presentations/panel.h"
 #include "framework/presentations/popup.h"
 #include "framework/presentations/screen.h"
@@ -184,6 +185,16 @@ TEST_F(PresentationTest, ScreensPopupsAndPanelsFollowTheUIMachine) {
   EXPECT_EQ(shown(), "menu options bar");
   machine.ChangeScreen<Store>();
   EXPECT_EQ(shown(), "store");
+}
+
+TEST_F(PresentationTest, ADestroyedViewLeavesNoHandlerBehind) {
+  const BaseUIStateMachine& machine = BaseUIStateMachine::GetInstance();
+  const auto handlers = [&] {
+    return Events::PreReset.event().size() + machine.stateChanging.size() + machine.stateUpdated.size();
+  };
+  const size_t before = handlers();
+  Managers::PrefabsManager::DestroyElement(Place<Bar>());
+  EXPECT_EQ(handlers(), before);
 }
 
 TEST_F(PresentationTest, PanelListWithoutAPopupPartIsReported) {

@@ -162,6 +162,17 @@ TEST_F(TweenerBuildersTest, OnlySharedColorChangesTheMaterialAsset) {
   EXPECT_EQ(renderer.material()->mainColor(), kRed);
 }
 
+TEST_F(TweenerBuildersTest, AColourTweenDoesNotReachTheMaterialThatReplacesItsOwn) {
+  Tweener& e = Entity<engine::MeshRenderer>();
+  auto& renderer = The<engine::MeshRenderer>(e);
+  e.Sequence({e.Color(1, Rgba::Clear())});
+  harness.StepSeconds(0.5f);
+  renderer.SetSharedMaterial(std::make_shared<engine::Material>(kRed));
+  EXPECT_EQ(e.GetColor(), kRed);
+  harness.StepSeconds(1);
+  EXPECT_EQ(e.GetColor(), kRed);
+}
+
 TEST_F(TweenerBuildersTest, FadeMaterialsRunsOutsideTheSequence) {
   Tweener& e = Entity<engine::MeshRenderer>();
   Tweener& doomed = Entity<engine::MeshRenderer>();

@@ -157,6 +157,18 @@ TEST_F(TweenerTest, ASteadyStreamOfSequencesAllocatesNothing) {
   EXPECT_LE(e.GetTweens().size(), 32u);
 }
 
+TEST_F(TweenerTest, ATimerRenewedAfterEachRunIsWarmFromItsSecondRun) {
+  const auto renew = [this](int times) {
+    for (int i = 0; i < times; ++i) {
+      e.StopTween("timer");
+      e.Sequence({e.Delay(0), e.Name("timer")});
+      harness.Step();
+    }
+  };
+  renew(2);
+  EXPECT_EQ(test::CountAllocations([&] { renew(20); }), 0);
+}
+
 TEST_F(TweenerTest, TweensManagerHoldsTweensWhileOutOfFocusThenPlaysThemAll) {
   Managers::TweensManager::EnsureInit();
   Timer("", "running");

@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
-#include "framework/managers/camera_manager.h"
 #include "framework/managers/pools_manager.h"
 #include "game/flow/events.h"
 #include "game/progression/bikes_manager.h"
@@ -133,7 +132,6 @@ TEST_F(BikeTest, ACrashThrowsPartsAndRiderForwardAndAResetMendsThem) {
 
 TEST_F(BikeTest, AboutHalfOfThePartsComeOffAndAWarmCrashAllocatesNothing) {
   BootToMenu();
-  Velora::Managers::CameraManager::camera()->SetEnabled(false);  // its idle floating has a warm-up of its own
   constexpr int kCrashes = 200;
   int loose = 0;
   const auto crashOften = [&] {

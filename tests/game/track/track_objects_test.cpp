@@ -6,7 +6,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "framework/entities/camera.h"
-#include "framework/managers/camera_manager.h"
 #include "framework/managers/pools_manager.h"
 #include "game/flow/events.h"
 #include "game/flow/layers.h"
@@ -285,8 +284,6 @@ TEST_F(TrackObjectsTest, TheGroundIsLevelWithTheRoadFromBehindTheStartToPastTheF
 
 TEST_F(TrackObjectsTest, HandingOutUsingAndReturningAllocateNothingOnceWarm) {
   GoTo(Place::WildWest);
-  // Its idle drift warms up at a pace of its own.
-  Velora::Managers::CameraManager::camera()->SetEnabled(false);
   const auto cycle = [this] {
     engine::Random::Seed(1);
     for (int i = 0; i < 10; ++i) {
