@@ -76,6 +76,12 @@ void Player::Reset() {
   OnFrame();
 }
 
+// The result stands by then, and a respawn would come after the world shift, far down the next track.
+void Player::SetState(State value) {
+  const bool hasFinished = state == State::Finish || state == State::Stop;
+  if (value != State::Crash || !hasFinished) Character::SetState(value);
+}
+
 void Player::OnStoreBikeForGameSelected(int) { Reset(); }
 
 void Player::OnLevelTypeChanged(Managers::LevelType type) {

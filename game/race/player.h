@@ -33,6 +33,8 @@ class Player : public Character, public IPoolable {
   void OnTriggerEnter(engine::Collider& other) override;
 
   void Reset() override;
+  // A player who has finished no longer crashes.
+  void SetState(State value) override;
   float GetPerfectTime() const override;
   void Boost() override;
   void StartMove() override;

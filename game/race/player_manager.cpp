@@ -52,6 +52,7 @@ void PlayerManager::StaticInit() {
   Events::FinishState += &OnFinishState;
   Events::LevelStarted += &OnLevelStarted;
   Events::PlayerCrashed += &OnPlayerCrash;
+  Events::Resume += &OnResume;
 }
 
 Player& PlayerManager::RequirePlayer() { return engine::NotNull(player(), "The player"); }
@@ -82,6 +83,7 @@ void PlayerManager::OnReset() {
     }
   }
   engine::Tweens::KillById(timerTweenName);
+  isCrashPending() = false;
 }
 
 void PlayerManager::OnFinishState() {
@@ -94,6 +96,11 @@ void PlayerManager::OnLevelStarted(int) {
 }
 
 void PlayerManager::OnPlayerCrash() {
+  // Contacts are reported a frame late, and a race that ended during a pause would never be resumed.
+  const State state = StatesManager::currentState();
+  isCrashPending() = state == State::Pause || state == State::Prepare;
+  if (isCrashPending()) return;
+
   if (instantReviveAllowed() || LevelsManager::isTutorial() || LevelsManager::GetPlayerProgress() >= 1) {
     engine::Tweens::Sequence()
         .AppendInterval(kRespawnDelay)
@@ -105,6 +112,10 @@ void PlayerManager::OnPlayerCrash() {
     StatesManager::ChangeState(State::Lose);
     StatesManager::ChangeState(State::Finish);
   }
+}
+
+void PlayerManager::OnResume() {
+  if (isCrashPending() && StatesManager::currentState() == State::Game) OnPlayerCrash();
 }
 
 void PlayerManager::PrepareToRevive(bool isInstant) {
@@ -126,7 +137,8 @@ float PlayerManager::GetPlayerSpawnPointForRevive() {
 
 void PlayerManager::SpawnPlayerAfterRevive(bool isBehindCamera) {
   const Vector3 position{0, 0, CameraRig().GetPositionZ() - (isBehindCamera ? reviveOffsetZ : 0)};
-  for (engine::Collider* collider : Physics::OverlapBox(position, spawnExtend() * 2, Layers::Bit(Layer::kBox))) {
+  for (engine::Collider* collider :
+       Physics::OverlapBox(position, spawnExtend() * 2, Layers::Bit(Layer::kBox))) {
     if (auto* box = collider->gameObject().GetComponent<Entities::Box>()) box->Dispose();
   }
 

@@ -50,7 +50,11 @@ class PlayerManager : public StaticClass<PlayerManager> {
   static void OnFinishState();
   static void OnLevelStarted(int level);
   static void OnPlayerCrash();
+  static void OnResume();
   static void PrepareToRevive(bool isInstant);
+
+  // A crash during a pause waits for the race to go on.
+  VELORA_STATIC_FIELD(isCrashPending, bool)
 };
 
 }  // namespace Velora::Application::Managers

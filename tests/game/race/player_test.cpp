@@ -282,6 +282,29 @@ TEST_F(PlayerTest, TheFinishDecidesByPlaceAndTheStopEndsTheRace) {
   }
 }
 
+TEST_F(PlayerTest, NothingCrashesAPlayerWhoHasFinished) {
+  Ride();
+  for (const bool isBadLanding : {true, false}) {
+    test::InChildProcess([&] {
+      SCOPED_TRACE(isBadLanding ? "a bad landing on both wheels at once" : "an obstacle past the line");
+      Player& winner = player();
+      Teleport(LevelsManager::GetLevelLength() - 2);
+      Drop(2);
+      if (isBadLanding) winner.frame->SetRotation(180, 0, 0);
+      // Only the probes find the road, as in a frame so slow that the capsule had no time to.
+      winner.collider->SetEnabled(false);
+      ASSERT_TRUE(harness.StepUntil([] { return CurrentState() == State::Complete; }, kPatience));
+      winner.collider->SetEnabled(true);
+      if (!isBadLanding) AddBlock(Layer::kObstacles, Ahead(3), {10, 4, 1});
+
+      harness.StepSeconds(4);
+      EXPECT_EQ(Count("PlayerCrashed"), 0);
+      EXPECT_EQ(&player(), &winner);
+      EXPECT_NEAR(player().GetPositionZ(), 0, 1) << "at the start of the next race";
+    });
+  }
+}
+
 TEST_F(PlayerTest, ARespawnedPlayerBlinksSixTimes) {
   Ride();
   player().AnimateRevive(true);

@@ -55,6 +55,32 @@ TEST_F(RunControlTest, ACrashLeadsToARespawnTheReviveOfferOrALoss) {
   }
 }
 
+// The contact of a race's last move is reported in the frame after the pause began.
+TEST_F(RunControlTest, ACrashDuringAPauseIsJudgedWhenTheRaceGoesOnButNotAfterARestart) {
+  SetUpDuel();
+  StartRace();
+  ChangeState(State::Pause);
+  player().SetState(RiderState::Crash);
+  harness.StepSeconds(1);
+  ASSERT_EQ(CurrentState(), State::Pause);
+
+  for (const bool restarts : {false, true}) {
+    InChildProcess([&] {
+      if (restarts) {
+        Events::Resume.Call();
+        ChangeState(State::Menu);
+        StartRace();
+        ChangeState(State::Pause);
+      }
+      ChangeState(State::Prepare);
+      ChangeState(State::Game);
+      harness.StepSeconds(2);
+      EXPECT_EQ(CurrentState(), restarts ? State::Game : State::Finish);
+      EXPECT_FALSE(Velora::Application::Managers::StatesManager::isPaused());
+    });
+  }
+}
+
 TEST_F(RunControlTest, AResetCancelsAPendingRespawn) {
   StartRace();
   settings().freeRevive = true;
