@@ -1,10 +1,10 @@
 #include "engine/anim/skeleton_data.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "engine/resources/yaml_text.h"
 
 namespace engine {
 namespace {
@@ -72,7 +72,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {
 std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& yaml, std::string_view file) {
   auto data = std::make_shared<SkeletonData>();
   try {
-    ReadSkeleton(YAML::Load(yaml), *data);
+    ReadSkeleton(LoadYaml(yaml), *data);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error("Bad skeleton data in " + std::string(file) + ": " + error.what());
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 namespace Velora {
 
 // Base of the static managers and facades. `T::StaticInit()` runs once: at the first use of the class or at
@@ -11,12 +13,25 @@ class StaticClass {
   StaticClass() = delete;
 
   static void EnsureInit() {
-    if (initialized_) return;
-    initialized_ = true;  // first, so that the initializer can use its own class
-    T::StaticInit();
+    if (!initialized_) RunStaticInit();
   }
 
  private:
+  // A failure is repeated at every later use: the first user may be a callback whose errors are only logged,
+  // and the boot must not go on with a half-loaded class.
+  static void RunStaticInit() {
+    if (failure_) std::rethrow_exception(failure_);
+    initialized_ = true;  // first, so that the initializer can use its own class
+    try {
+      T::StaticInit();
+    } catch (...) {
+      initialized_ = false;
+      failure_ = std::current_exception();
+      throw;
+    }
+  }
+
+  static inline std::exception_ptr failure_;
   static inline bool initialized_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/helpers/json.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Velora {
 namespace {
@@ -22,6 +23,20 @@ Value Convert(const nlohmann::json& node, int depth, const std::string& source) 
   return value;
 }
 
+// The library would keep the last value of a repeated key without a word.
+nlohmann::json ParseWithUniqueKeys(std::string_view data, const std::string& source) {
+  using Event = nlohmann::json::parse_event_t;
+  std::vector<std::set<std::string>> keys;  // of each object that is still open
+  return nlohmann::json::parse(data, [&](int, Event event, const nlohmann::json& parsed) {
+    if (event == Event::object_start) keys.emplace_back();
+    if (event == Event::object_end) keys.pop_back();
+    if (event == Event::key && !keys.back().insert(parsed.get<std::string>()).second) {
+      throw Records::Error(source + ": the key " + parsed.dump() + " is repeated");
+    }
+    return true;
+  });
+}
+
 std::string Quote(const std::string& text) {
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -30,7 +45,7 @@ std::string Quote(const std::string& text) {
 
 Records::Document Json::Parse(std::string_view data, std::string source) {
   try {
-    return {Convert(nlohmann::json::parse(data), 0, source), source};
+    return {Convert(ParseWithUniqueKeys(data, source), 0, source), source};
   } catch (const nlohmann::json::exception& error) {
     throw Records::Error(source + ": " + error.what());
   }

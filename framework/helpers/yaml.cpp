@@ -1,9 +1,6 @@
 #include "framework/helpers/yaml.h"
 
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/yaml.h>
-
-#include <sstream>
+#include "engine/resources/yaml_text.h"
 
 namespace Velora {
 namespace {
@@ -32,21 +29,6 @@ Value Convert(const YAML::Node& node, int depth, int& count) {
   return value;
 }
 
-struct IgnoreEvents final : YAML::EventHandler {
-  using Mark = const YAML::Mark&;
-  using Text = const std::string&;
-
-  void OnDocumentStart(Mark) override {}
-  void OnDocumentEnd() override {}
-  void OnNull(Mark, YAML::anchor_t) override {}
-  void OnAlias(Mark, YAML::anchor_t) override {}
-  void OnScalar(Mark, Text, YAML::anchor_t, Text) override {}
-  void OnSequenceStart(Mark, Text, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-  void OnSequenceEnd() override {}
-  void OnMapStart(Mark, Text, YAML::anchor_t, YAML::EmitterStyle::value) override {}
-  void OnMapEnd() override {}
-};
-
 void EmitValue(YAML::Emitter& out, const Value& value) {
   switch (value.kind) {
     case Kind::Null: out << YAML::Null; break;
@@ -70,22 +52,10 @@ void EmitValue(YAML::Emitter& out, const Value& value) {
 Records::Document Yaml::Parse(std::string_view data, std::string source) {
   try {
     int count = 0;
-    return {Convert(YAML::Load(std::string(data)), 0, count), source};
+    return {Convert(engine::LoadYaml(data), 0, count), source};
   } catch (const YAML::Exception& error) {
     const std::string line = error.mark.is_null() ? "" : "line " + std::to_string(error.mark.line + 1) + ": ";
     throw Records::Error(source + ": " + line + error.msg);
-  }
-}
-
-bool Yaml::IsOneDocument(std::string_view data) {
-  // Not through LoadAll, which never returns from a stray comma.
-  std::istringstream text{std::string(data)};
-  IgnoreEvents sink;
-  try {
-    YAML::Parser parser(text);
-    return parser.HandleNextDocument(sink) && !parser.HandleNextDocument(sink);
-  } catch (const YAML::Exception&) {
-    return false;
   }
 }
 

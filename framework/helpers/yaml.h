@@ -26,8 +26,6 @@ class Yaml : public Records::Deserializer<Yaml> {
   }
 
   static Records::Document Parse(std::string_view data, std::string source = "YAML text");
-  // Parse reads the first document and ignores whatever follows it; this checks the whole text.
-  static bool IsOneDocument(std::string_view data);
 
  private:
   static std::string Emit(const Serializer& serializer, const Records::Value& value);

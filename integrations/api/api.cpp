@@ -48,7 +48,6 @@ std::string BuildUri(std::string_view service, std::string_view path, const Api:
 
 // Empty unless the whole text is one YAML mapping that fits the record.
 std::optional<Api::Response> ParseResponse(const std::string& text) {
-  if (!Yaml::IsOneDocument(text)) return std::nullopt;
   try {
     return Yaml::Deserialize<std::optional<Api::Response>>(text);
   } catch (const Records::Error&) {

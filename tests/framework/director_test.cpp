@@ -91,6 +91,14 @@ TEST_F(DirectorTest, AFailingInitializerEndsTheBoot) {
   EXPECT_FALSE(Director::IsApplicationLoaded());
 }
 
+TEST_F(DirectorTest, AnInitializerThatFailedAtAnEarlierUseEndsTheBootToo) {
+  Load({StaticType<Manager<'!'>>("Velora.Managers", "Broken")});
+  EXPECT_THROW(Manager<'!'>::EnsureInit(), std::runtime_error);
+  Boot(100);
+  EXPECT_THAT(test::TakeErrors(), ElementsAre("cannot load"));
+  EXPECT_FALSE(Director::IsApplicationLoaded());
+}
+
 TEST_F(DirectorTest, AMissingStateMachineEndsTheBootAtTheFirstStep) {
   Modules::Load({{.catalogues = {Events::Describe()}, .types = {{"Velora.Managers", "A"}}}});
   Boot(100);

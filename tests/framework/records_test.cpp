@@ -80,6 +80,12 @@ TEST(Records, ErrorsNameTheFileAndTheKeyPath) {
       {"color: {g: x}", "color.g: expected a number"},
       {"just some text", "expected a map"},
       {"count: 1\nwords: [a}", "line 2: "},
+      {"count: 1\nwords: [a, a]\ncount: 2", "line 3: the key \"count\" is repeated"},
+      {"parts:\n- {kind: 1}\n- {kind: ~, model: kind,\n   'kind': 0}",
+       "line 4: the key \"kind\" is repeated"},
+      {"  count: 1\nweight: 2", "line 2: text after the end of the document"},
+      {",", "line 1: text after the end of the document"},
+      {"spare:\n  model: \"tall\ncount: 1\n", "line 4: illegal EOF in scalar"},
       {"words: &loop [*loop]", "line 1: the document is too deep"},
   };
   for (const auto& [text, message] : cases) {
@@ -91,6 +97,7 @@ TEST(Records, ErrorsNameTheFileAndTheKeyPath) {
   Resources::RegisterText("Data/sample", "{\"count\": }");
   EXPECT_THAT([] { Json::DeserializeFile<Sample>("Data/sample"); }, ThrowsText("Data/sample: "));
   EXPECT_THAT([] { Json::DeserializeFile<Sample>("Data/none"); }, ThrowsText("\"Data/none\" is missing"));
+  EXPECT_THAT([] { Json::Parse(R"({"a": {"b": 1}, "b": 2, "a": 3})"); }, ThrowsText("\"a\" is repeated"));
   EXPECT_THAT([] { Json::Parse(std::string(1000, '[') + std::string(1000, ']')); }, ThrowsText("too deep"));
 }
 
