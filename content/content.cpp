@@ -1,11 +1,11 @@
 #include "content/content.h"
 
 #include "content/project.h"
-#include "content/templates/bots.h"
-#include "content/templates/crowns.h"
 #include "content/templates/bikes.h"
+#include "content/templates/bots.h"
 #include "content/templates/chunks.h"
 #include "content/templates/cloakroom_art.h"
+#include "content/templates/crowns.h"
 #include "content/templates/daily_reward_scene.h"
 #include "content/templates/flow.h"
 #include "content/templates/lightening.h"

@@ -28,15 +28,15 @@
 #include "game/progression/rewards_manager.h"
 #include "game/progression/upgrade_manager.h"
 #include "game/progression/version_manager.h"
-#include "game/track/curvature_manager.h"
-#include "game/track/elements_manager.h"
-#include "game/track/generation_manager.h"
-#include "game/track/light_manager.h"
 #include "game/race/boss_bot_manager.h"
 #include "game/race/bots_manager.h"
 #include "game/race/characters_manager.h"
 #include "game/race/player_manager.h"
 #include "game/race/tutorial_manager.h"
+#include "game/track/curvature_manager.h"
+#include "game/track/elements_manager.h"
+#include "game/track/generation_manager.h"
+#include "game/track/light_manager.h"
 
 namespace Velora {
 

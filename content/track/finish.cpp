@@ -59,7 +59,8 @@ Mesh Spectator() {
   Mesh spectator;
   const auto add = [&](Swatch swatch, const Mesh& part) {
     std::vector<engine::Vertex> vertices = part.vertices();
-    for (engine::Vertex& vertex : vertices) vertex.uv = {0.5f, (static_cast<float>(swatch) + 0.5f) / +kSwatchCount};
+    for (engine::Vertex& vertex : vertices)
+      vertex.uv = {0.5f, (static_cast<float>(swatch) + 0.5f) / +kSwatchCount};
     spectator.AddTriangles(vertices, part.indices());
   };
   add(kShirt, Block({0.85f, 1, 0.45f}, {0, 1.2f, 0}));
@@ -96,7 +97,8 @@ void AddArrows(GameObject& row) {
 void AddCrowd(GameObject& crowd) {
   for (const float side : {-1.0f, 1.0f}) {
     for (int i = 1; i <= kSpectatorsPerSide; ++i) {
-      GameObject& spectator = crowd.AddChild("Spectator", {side * (kPostX + 0.3f), 0.3f, -i * kSpectatorSpacing});
+      GameObject& spectator =
+          crowd.AddChild("Spectator", {side * (kPostX + 0.3f), 0.3f, -i * kSpectatorSpacing});
       spectator.transform().SetLocalEulerAngles({0, -side * 135, 0});  // toward the riders coming in
       spectator.AddComponent<engine::Animator>();
       AddLook(spectator, SharedMesh("Spectator", Spectator));

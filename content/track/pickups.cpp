@@ -23,7 +23,8 @@ Mesh CoinModel() {
 }
 
 Mesh GemModel() {
-  return Mesh().Add(Mesh::Lathe({{0, -0.6f}, {0.8f, 0.35f}, {0.45f, 0.8f}, {0, 0.8f}}, 6).Faceted(), Hex(0xe94bf0));
+  return Mesh().Add(Mesh::Lathe({{0, -0.6f}, {0.8f, 0.35f}, {0.45f, 0.8f}, {0, 0.8f}}, 6).Faceted(),
+                    Hex(0xe94bf0));
 }
 
 Mesh GiftModel() {

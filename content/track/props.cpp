@@ -54,7 +54,8 @@ Mesh SandstoneWall() {
 Mesh BarrelModel() {
   Mesh barrel;
   barrel.Add(Mesh::Cylinder(0.6f, 1.6f), Hex(0xe5483c), {{0, 0.8f, 0}, {}});
-  for (const float y : {0.45f, 1.15f}) barrel.Add(Mesh::Cylinder(0.63f, 0.18f), Hex(0xf5f5f0), {{0, y, 0}, {}});
+  for (const float y : {0.45f, 1.15f})
+    barrel.Add(Mesh::Cylinder(0.63f, 0.18f), Hex(0xf5f5f0), {{0, y, 0}, {}});
   return barrel;
 }
 
@@ -62,7 +63,8 @@ Mesh BarrelModel() {
 void RegisterBoxMaterial(const char* path, Rgba (*paint)(float x, float y)) {
   Resources::Register(path, [paint] {
     auto material = std::make_shared<Material>();
-    material->SetTexture("_MainTex", engine::Texture::Paint(kBoxTextureSize, kBoxTextureSize, [&](Vector2 uv) {
+    material->SetTexture("_MainTex",
+                         engine::Texture::Paint(kBoxTextureSize, kBoxTextureSize, [&](Vector2 uv) {
                            return paint(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f));
                          }));
     return material;
@@ -95,7 +97,8 @@ void AddCardboardBody(GameObject& object) {
 
 void BuildBarrier(GameObject& root) {
   auto& barrier = root.AddComponent<Barrier>();
-  barrier.regularMesh = SharedMesh("Barrier", [] { return Trestle(Hex(0x8b919e), Hex(0xff7a1f), Hex(0xffffff)); });
+  barrier.regularMesh =
+      SharedMesh("Barrier", [] { return Trestle(Hex(0x8b919e), Hex(0xff7a1f), Hex(0xffffff)); });
   barrier.egyptMesh = SharedMesh("Barrier.egypt", SandstoneWall);
   barrier.moonMesh =
       SharedMesh("Barrier.moon", [] { return Trestle(Hex(0xdfe5ee), Hex(0x35e6ff), Hex(0x3b4560)); });

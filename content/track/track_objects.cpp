@@ -48,8 +48,8 @@ std::shared_ptr<Mesh> SharedMesh(std::string_view name, Mesh (*make)()) {
 }
 
 engine::MeshRenderer& AddLook(GameObject& object, std::shared_ptr<Mesh> mesh) {
-  return object.AddComponent<engine::MeshRenderer>(std::move(mesh),
-                                                   Resources::Load<engine::Material>("Materials/Track/scenery"));
+  return object.AddComponent<engine::MeshRenderer>(
+      std::move(mesh), Resources::Load<engine::Material>("Materials/Track/scenery"));
 }
 
 void AddHull(GameObject& object, const Mesh& mesh) {

@@ -45,7 +45,8 @@ Mesh WheelPair(float radius, float x) {
 Mesh CarModel(Rgba paint, float cabinEnd, float roof) {
   Mesh car;
   car.Add(Block({1.4f, 0.5f, 3}, {0, 0.25f, 0}), paint)
-      .Add(Mesh::Prism({{cabinEnd - 0.2f, 0.75f}, {cabinEnd, roof}, {0.4f, roof}, {0.85f, 0.75f}}, 1.25f), kGlass)
+      .Add(Mesh::Prism({{cabinEnd - 0.2f, 0.75f}, {cabinEnd, roof}, {0.4f, roof}, {0.85f, 0.75f}}, 1.25f),
+           kGlass)
       .Add(Block({1.3f, 0.08f, 0.5f - cabinEnd}, {0, roof, (0.4f + cabinEnd) / 2}), paint)
       .Add(Block({1.32f, roof - 0.75f, 0.14f}, {0, 0.75f, -0.2f}), paint);
   for (const float side : {-1.0f, 1.0f}) {
@@ -57,8 +58,10 @@ Mesh CarModel(Rgba paint, float cabinEnd, float roof) {
 
 Mesh Carriage(Rgba paint) {
   Mesh carriage;
-  carriage.Add(Block({1.6f, 1.4f, 3}, {0, 0.7f, 0}), paint).Add(Block({1.7f, 0.15f, 3.1f}, {0, 2.1f, 0}), kRubber);
-  for (const float z : {-0.95f, 0.0f, 0.95f}) carriage.Add(Block({1.64f, 0.55f, 0.65f}, {0, 1.35f, z}), kGlass);
+  carriage.Add(Block({1.6f, 1.4f, 3}, {0, 0.7f, 0}), paint)
+      .Add(Block({1.7f, 0.15f, 3.1f}, {0, 2.1f, 0}), kRubber);
+  for (const float z : {-0.95f, 0.0f, 0.95f})
+    carriage.Add(Block({1.64f, 0.55f, 0.65f}, {0, 1.35f, z}), kGlass);
   return carriage;
 }
 
@@ -111,8 +114,9 @@ T& AddCrossingVehicle(GameObject& root, const std::shared_ptr<Mesh>& mesh, float
 
 template <class T>
 void RegisterCar(const std::string& name, Mesh (*model)()) {
-  Templates::Register("Prefabs/Track/" + name,
-                      [=](GameObject& root) { AddCrossingVehicle<T>(root, SharedMesh(name, model), kCarTime); });
+  Templates::Register("Prefabs/Track/" + name, [=](GameObject& root) {
+    AddCrossingVehicle<T>(root, SharedMesh(name, model), kCarTime);
+  });
 }
 
 template <class T>

@@ -35,7 +35,8 @@ const std::string& CallLog::Record(std::string_view name, NativeClass::Arguments
   return line += ')';
 }
 
-const std::string& CallLog::Record(std::string_view name, std::initializer_list<NativeClass::Argument> arguments) {
+const std::string& CallLog::Record(std::string_view name,
+                                   std::initializer_list<NativeClass::Argument> arguments) {
   return Record(name, NativeClass::Arguments(arguments.begin(), arguments.size()));
 }
 

@@ -15,7 +15,8 @@ class Exception : public std::runtime_error {
 
 class NotImplementedException : public Exception {
  public:
-  explicit NotImplementedException(const std::string& operation) : Exception(operation + " is not implemented") {}
+  explicit NotImplementedException(const std::string& operation)
+      : Exception(operation + " is not implemented") {}
 };
 
 class TooEarlyAccessException : public Exception {

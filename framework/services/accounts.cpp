@@ -5,8 +5,9 @@
 namespace Velora {
 
 const Accounts& Accounts::Get() {
-  static const Accounts accounts =
-      engine::Resources::Load<engine::TextAsset>(filePath) ? Yaml::DeserializeFile<Accounts>(filePath) : Accounts{};
+  static const Accounts accounts = engine::Resources::Load<engine::TextAsset>(filePath)
+                                       ? Yaml::DeserializeFile<Accounts>(filePath)
+                                       : Accounts{};
   return accounts;
 }
 

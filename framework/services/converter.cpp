@@ -20,7 +20,8 @@ std::shared_ptr<Texture> Converter::ConvertRenderTexture2Texture2D(std::string_v
 
 std::string Converter::ConvertTexture2Bitmap(std::string_view texturePath) {
   const auto texture = Resources::Load<Texture>(texturePath);
-  if (!texture) throw Exceptions::Exception("Converter can process only <b>RenderTexture</b> or <b>Texture2D</b>.");
+  if (!texture)
+    throw Exceptions::Exception("Converter can process only <b>RenderTexture</b> or <b>Texture2D</b>.");
   const auto* renderTexture = dynamic_cast<const RenderTexture*>(texture.get());
   return renderTexture ? ConvertRenderTexture2Bitmap(*renderTexture) : ConvertTexture2D2Bitmap(*texture);
 }

@@ -11,7 +11,8 @@ namespace Velora {
 // Textures to PNG files. A "bitmap" is the bytes of such a file; a path names a resource.
 class Converter {
  public:
-  static std::shared_ptr<engine::Texture> ConvertRenderTexture2Texture2D(const engine::RenderTexture& renderTexture);
+  static std::shared_ptr<engine::Texture> ConvertRenderTexture2Texture2D(
+      const engine::RenderTexture& renderTexture);
   static std::shared_ptr<engine::Texture> ConvertRenderTexture2Texture2D(std::string_view path);
 
   static std::string ConvertTexture2Bitmap(std::string_view texturePath);

@@ -5,7 +5,8 @@
 
 namespace Velora {
 
-constinit const SwitchEvents Gyroscope::kEvents{Events::GyroscopeEnabled, Events::GyroscopeDisabled, Events::GyroscopeStateChanged};
+constinit const SwitchEvents Gyroscope::kEvents{Events::GyroscopeEnabled, Events::GyroscopeDisabled,
+                                                Events::GyroscopeStateChanged};
 
 void Gyroscope::StaticInit() {
   isAvailable() = [] { return engine::Device::gyroscope.has_value(); };

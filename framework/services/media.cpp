@@ -23,7 +23,9 @@ void Media::OpenReview() {
 
 void Media::OpenStore() { OpenStore(Internal::GetApplicationID(), Internal::GetPackageName()); }
 void Media::OpenStore(std::string_view id, std::string_view bundle) { CallNative(openStore, id, bundle); }
-void Media::OpenApplication(std::string_view id, std::string_view bundle) { CallNative(openApplication, id, bundle); }
+void Media::OpenApplication(std::string_view id, std::string_view bundle) {
+  CallNative(openApplication, id, bundle);
+}
 
 void Media::OpenTwitter(std::string_view id, std::string_view name) {
   CallNative(openTwitter, id, name);
@@ -51,7 +53,8 @@ void Media::OpenInstagram() { OpenInstagram(Publisher::GetInstagramId()); }
 void Media::OpenYoutube() { OpenYoutube(Publisher::GetYoutubeId()); }
 
 void Media::OpenPublisherTwitter() {
-  OpenTwitter(Publisher::GetPublisherTwitterId().value_or(""), Publisher::GetPublisherTwitterName().value_or(""));
+  OpenTwitter(Publisher::GetPublisherTwitterId().value_or(""),
+              Publisher::GetPublisherTwitterName().value_or(""));
 }
 void Media::OpenPublisherFacebook() { OpenFacebook(Publisher::GetPublisherFacebookId().value_or("")); }
 void Media::OpenPublisherInstagram() { OpenInstagram(Publisher::GetPublisherInstagramId().value_or("")); }

@@ -63,11 +63,14 @@ void Share::ShareTexture(std::string_view texturePath, const ShareDelegate& call
 
 void Share::ShareTexture(const ShareDelegate& callback) { ShareTexture(defaultTextureFilename, callback); }
 
-void Share::ShareTextureWithText(std::string_view text, std::string_view texturePath, const ShareDelegate& callback) {
-  if (BeginPictureShare(texturePath, callback)) CallNative(sharePictureWithText(), text, defaultSavedPictureFilename);
+void Share::ShareTextureWithText(std::string_view text, std::string_view texturePath,
+                                 const ShareDelegate& callback) {
+  if (BeginPictureShare(texturePath, callback))
+    CallNative(sharePictureWithText(), text, defaultSavedPictureFilename);
 }
 
-void Share::ShareTextureWithTextAndLink(std::string_view text, std::string_view texturePath, const ShareDelegate& callback) {
+void Share::ShareTextureWithTextAndLink(std::string_view text, std::string_view texturePath,
+                                        const ShareDelegate& callback) {
   ShareTextureWithText(WithLink(text), texturePath, callback);
 }
 

@@ -6,7 +6,8 @@
 
 namespace Velora {
 
-constinit const SwitchEvents Vibration::kEvents{Events::VibrationEnabled, Events::VibrationDisabled, Events::VibrationStateChanged};
+constinit const SwitchEvents Vibration::kEvents{Events::VibrationEnabled, Events::VibrationDisabled,
+                                                Events::VibrationStateChanged};
 
 void Vibration::StaticInit() {
   isAvailable() = [] { return false; };
@@ -14,7 +15,8 @@ void Vibration::StaticInit() {
 }
 
 void Vibration::OnApplicationLoaded() {
-  LoadState(Managers::SettingsManager::settings().vibration.isEnableByDefault ? State::Enabled : State::Disabled);
+  LoadState(Managers::SettingsManager::settings().vibration.isEnableByDefault ? State::Enabled
+                                                                              : State::Disabled);
   if (!IsAvailable()) state() = State::Disabled;
 }
 

@@ -70,8 +70,9 @@ void CoinEmitter::Toss(Node& item) {
   item.SetPosition(from);
   item.SetScale(0);
   item.Sequence({item.Scale(kRiseTime, kItemScale).SetEase(Ease::OutSine)});
-  item.Sequence({item.Move(kRiseTime, from.x, from.y + kRise, from.z).SetEase(Ease::OutSine),
-                 item.Move((from.y + kRise) * kFallTimePerUnit, from.x, kItemY, from.z).SetEase(Ease::InSine)});
+  item.Sequence(
+      {item.Move(kRiseTime, from.x, from.y + kRise, from.z).SetEase(Ease::OutSine),
+       item.Move((from.y + kRise) * kFallTimePerUnit, from.x, kItemY, from.z).SetEase(Ease::InSine)});
   item.Sequence({item.RotateBy(kSpinTime, 0, kSpin, 0).SetEase(Ease::OutSine)});
 }
 

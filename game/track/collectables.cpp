@@ -39,7 +39,9 @@ void Collectable::OnEnable() {
   StartRotation();
 }
 
-void Collectable::StartRotation() { Sequence({RotateBy(kTurnTime, 0, 360, 0), Loops(LoopType::Incremental)}); }
+void Collectable::StartRotation() {
+  Sequence({RotateBy(kTurnTime, 0, 360, 0), Loops(LoopType::Incremental)});
+}
 
 void Collectable::AnimateCollect() { FlyOff(kHoverTime); }
 

@@ -45,7 +45,8 @@ void Barrier::SwitchMesh() {
 
 void Box::OnCreate() {
   InteractableItem::OnCreate();
-  auto& renderer = engine::NotNull(gameObject().GetComponent<engine::MeshRenderer>(), "The renderer of a box");
+  auto& renderer =
+      engine::NotNull(gameObject().GetComponent<engine::MeshRenderer>(), "The renderer of a box");
   switch (CurrentPlace()) {
     case Place::Forest:
     case Place::WildWest:

@@ -18,7 +18,9 @@ void MovingObject::StartCrossMovement(int side) {
   Run(sign * 90, {sign, 0, 0});
 }
 
-void MovingObject::StartFollowingMovement(int side) { Run(side == 1 ? 0 : 180, {0, 0, static_cast<float>(side)}); }
+void MovingObject::StartFollowingMovement(int side) {
+  Run(side == 1 ? 0 : 180, {0, 0, static_cast<float>(side)});
+}
 
 void MovingObject::Run(float heading, Vector3 direction) {
   SetRotationY(heading);

@@ -51,7 +51,8 @@ struct _Prompt : Backend<_Prompt> {
     static constexpr engine::NativeClass class_{"com.velora.prompt.Prompt"};
     static void AddDependenciesMethods();
     // Completes once the user has answered, however long that takes.
-    static engine::Task<std::string> Show(std::string_view title, std::string_view message, std::string_view placeholder);
+    static engine::Task<std::string> Show(std::string_view title, std::string_view message,
+                                          std::string_view placeholder);
   };
 };
 

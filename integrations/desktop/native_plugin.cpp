@@ -31,9 +31,13 @@ void DefineCommands(NativeClass target, std::initializer_list<const char*> metho
   }
 }
 
-void AnswerPrompt(Arguments) { engine::SendMessage(Events::instanceName, "OnPromptResponse", NativePlugin::promptReply); }
+void AnswerPrompt(Arguments) {
+  engine::SendMessage(Events::instanceName, "OnPromptResponse", NativePlugin::promptReply);
+}
 
-void AnswerShare(Arguments) { engine::SendMessage(Events::instanceName, "OnShare", NativePlugin::shareReply); }
+void AnswerShare(Arguments) {
+  engine::SendMessage(Events::instanceName, "OnShare", NativePlugin::shareReply);
+}
 
 void AnswerPermissionRequest(Arguments) {
   LocalNotifications::permissionGranted = NativePlugin::grantsNotifications;
@@ -42,14 +46,16 @@ void AnswerPermissionRequest(Arguments) {
 }
 
 void Schedule(Arguments arguments) {
-  LocalNotifications::pending.push_back({std::string(std::get<std::string_view>(arguments[0])), std::get<int64_t>(arguments[1])});
+  LocalNotifications::pending.push_back(
+      {std::string(std::get<std::string_view>(arguments[0])), std::get<int64_t>(arguments[1])});
 }
 
 void DefineNotifications() {
   constexpr NativeClass target = Notifications::_Notifications::Android::class_;
   DefineCommands(target, {"requestPermissions"}, Visible::Yes, &AnswerPermissionRequest);
   DefineCommands(target, {"createNotification"}, Visible::No, &Schedule);
-  DefineCommands(target, {"clearNotifications"}, Visible::No, [](Arguments) { LocalNotifications::pending.clear(); });
+  DefineCommands(target, {"clearNotifications"}, Visible::No,
+                 [](Arguments) { LocalNotifications::pending.clear(); });
   target.Define("isPermissionsGranted", [](Arguments) { return LocalNotifications::permissionGranted; });
 }
 
@@ -64,11 +70,12 @@ void NativePlugin::RuntimeInitialize() {
   calls();  // its buffers are made now rather than by the first vibration of a race
   DefineCommands(_Alert::Android::class_, {"Show"}, Visible::Yes);
   DefineCommands(_Media::Android::class_,
-                 {"openReview", "openStore", "openApplication", "openTwitter", "openFacebook", "openInstagram",
-                  "openYoutube", "openLink"},
+                 {"openReview", "openStore", "openApplication", "openTwitter", "openFacebook",
+                  "openInstagram", "openYoutube", "openLink"},
                  Visible::Yes);
   DefineCommands(_Prompt::Android::class_, {"Show"}, Visible::Yes, &AnswerPrompt);
-  DefineCommands(_Share::Android::class_, {"shareText", "sharePicture", "sharePictureWithText"}, Visible::Yes, &AnswerShare);
+  DefineCommands(_Share::Android::class_, {"shareText", "sharePicture", "sharePictureWithText"}, Visible::Yes,
+                 &AnswerShare);
   DefineCommands(_Vibration::Android::class_, {"vibrate"}, Visible::No);
   _Internal::Android::class_.Define("getBuildNumber", [](Arguments) { return Build::GetInfo().number; });
   _Music::Android::class_.Define("isAvailable", [](Arguments) { return musicAvailable; });

@@ -6,8 +6,8 @@
 
 namespace Velora::Packages::Desktop {
 
-// Stands in for the classes of the native plugin. It launches nothing: what a device would have opened becomes
-// a log line, and the user's answer arrives in the next frame as a native reply.
+// Stands in for the classes of the native plugin. It launches nothing: what a device would have opened
+// becomes a log line, and the user's answer arrives in the next frame as a native reply.
 class NativePlugin {
  public:
   // For the subsystem-registration phase.

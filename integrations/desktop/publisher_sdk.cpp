@@ -32,7 +32,8 @@ void PublisherSdk::ShowInterstitial(std::string_view placementName, std::functio
   Complete(std::move(onDone), interstitialLoaded);
 }
 
-void PublisherSdk::ShowRewardedVideo(std::string_view placementName, std::function<void(bool)> rewardedFinished) {
+void PublisherSdk::ShowRewardedVideo(std::string_view placementName,
+                                     std::function<void(bool)> rewardedFinished) {
   calls.Record("ShowRewardedVideo", {placementName});
   Complete(std::move(rewardedFinished), rewardedVideoLoaded && rewardEarned);
 }
@@ -46,7 +47,9 @@ void PublisherSdk::ShowInterstitial(std::function<void()> onInterstitialClosed) 
 
 void PublisherSdk::RequestSquare() { calls.Record("RequestSquare"); }
 
-void PublisherSdk::ShowSquare(const engine::RectTransform& area) { calls.Record("ShowSquare", {area.gameObject().name()}); }
+void PublisherSdk::ShowSquare(const engine::RectTransform& area) {
+  calls.Record("ShowSquare", {area.gameObject().name()});
+}
 
 void PublisherSdk::HideSquare() { calls.Record("HideSquare"); }
 

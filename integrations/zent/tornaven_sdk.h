@@ -21,7 +21,8 @@ class AdvertisementManager {
   virtual void ShowInterstitial(std::string_view placementName, std::function<void(bool)> onDone) = 0;
   virtual bool IsInterstitialAvailable() = 0;
   // `rewardedFinished` gets whether the reward was earned.
-  virtual void ShowRewardedVideo(std::string_view placementName, std::function<void(bool)> rewardedFinished) = 0;
+  virtual void ShowRewardedVideo(std::string_view placementName,
+                                 std::function<void(bool)> rewardedFinished) = 0;
   virtual bool IsRewardedVideoAvailable() = 0;
   virtual void ShowTestSuite() = 0;
 };

@@ -50,7 +50,9 @@ void Incentivized::Show(std::string_view tag, const Velora::Incentivized::Callba
   });
 }
 
-bool Incentivized::IsAvailable(std::string_view) { return TornavenSDK::Advertisement().IsRewardedVideoAvailable(); }
+bool Incentivized::IsAvailable(std::string_view) {
+  return TornavenSDK::Advertisement().IsRewardedVideoAvailable();
+}
 
 void Interstitial::Model::Subscribe() {
   Events::ApplicationStarted += &FetchAndResetTimer;
@@ -58,7 +60,9 @@ void Interstitial::Model::Subscribe() {
   Events::InterstitialHidden += &FetchAndResetTimer;
 }
 
-bool Interstitial::Model::IsAvailable(std::string_view) { return Times::IsSecondsElapsedSince(time, kCooldownSeconds); }
+bool Interstitial::Model::IsAvailable(std::string_view) {
+  return Times::IsSecondsElapsedSince(time, kCooldownSeconds);
+}
 
 void Interstitial::Model::ResetTimer() { time = Times::NowSeconds(); }
 
@@ -90,7 +94,9 @@ bool Interstitial::Show(std::string_view tag, const Velora::Interstitial::Callba
   return shown;
 }
 
-bool Interstitial::IsAvailable(std::string_view) { return TornavenSDK::Advertisement().IsInterstitialAvailable(); }
+bool Interstitial::IsAvailable(std::string_view) {
+  return TornavenSDK::Advertisement().IsInterstitialAvailable();
+}
 
 void Mediation::RuntimeInitialize() { Velora::Mediation::show += &Show; }
 
@@ -104,7 +110,9 @@ void Promotion::RuntimeInitialize() {
 
 void Promotion::Show() { TornavenSDK::CrossPromo().ShowInterstitial(nullptr); }
 
-bool Square::Model::IsAvailable(std::string_view) { return Times::IsSecondsElapsedSince(time, kCooldownSeconds); }
+bool Square::Model::IsAvailable(std::string_view) {
+  return Times::IsSecondsElapsedSince(time, kCooldownSeconds);
+}
 
 void Square::Model::Reset() { time = Times::NowSeconds(); }
 

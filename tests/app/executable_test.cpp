@@ -12,10 +12,11 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 
 const std::string kGame = "'" VELORA_EXECUTABLE "'";
-// The graphics drivers keep memory until the process ends.
+// The graphics drivers keep memory until the process ends. The display number keeps clear of the window
+// suite's, which may be starting at the same moment.
 const std::string kOnADisplay =
     "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-    "xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ";
+    "xvfb-run -n 199 -a -s '-screen 0 1280x1024x24 -noreset' ";
 
 struct Outcome {
   int status = -1;

@@ -137,8 +137,10 @@ TEST(EventRegistry, ADuplicateNameFailsAfterTheWholeScan) {
   Modules::Load({{.catalogues = {First::Describe()}}, {.catalogues = {Second::Describe()}}});
   EXPECT_THAT([] { First::Shared.Call(); },
               test::ThrowsText("There are multiple events with same name in this project -_-"));
-  EXPECT_THAT(test::TakeErrors(),
-              ElementsAre("Event [Shared] already defined in project but class [Test.Second.Events] contains it too"));
+  EXPECT_THAT(
+      test::TakeErrors(),
+      ElementsAre(
+          "Event [Shared] already defined in project but class [Test.Second.Events] contains it too"));
   EXPECT_EQ(First::Shared.event().name, "Shared");
   EXPECT_EQ(Second::Own.event().name, "Own");
   EXPECT_EQ(Second::Shared.get(), nullptr);

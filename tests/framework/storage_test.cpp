@@ -54,7 +54,8 @@ TEST(Storage, OnlySavedValuesSurviveAReopen) {
 
   Prefs::Open(file);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(std::bit_cast<int>(StorageManager::GetFloat(std::to_string(i), 7)), std::bit_cast<int>(floats[i]));
+    EXPECT_EQ(std::bit_cast<int>(StorageManager::GetFloat(std::to_string(i), 7)),
+              std::bit_cast<int>(floats[i]));
   }
   EXPECT_EQ(StorageManager::GetString(awkward), awkward);
   EXPECT_EQ(StorageManager::GetString("digits"), "007");
@@ -115,7 +116,8 @@ TEST(Storage, AProcessKilledWhileSavingLeavesTheOldOrTheNewValues) {
       ASSERT_GE(generation, round);
       for (int key = 0; key < kKeys; ++key) {
         ASSERT_EQ(StorageManager::GetInt(std::to_string(key)), generation);
-        ASSERT_EQ(StorageManager::GetString("text" + std::to_string(key)), std::string(200, 'a' + generation % 26));
+        ASSERT_EQ(StorageManager::GetString("text" + std::to_string(key)),
+                  std::string(200, 'a' + generation % 26));
       }
     });
   }

@@ -47,14 +47,17 @@ class AppearanceTest : public test::GameTest {
 TEST_F(AppearanceTest, ThePlayerStartsInTheSavedOutfitAndKeepsItWhenTinted) {
   PlayerManager::player()->SetRiderColor(255, 255, 255, 51);
   const engine::PropertyBlock& drawn = Drawn(racer());
-  const auto worn = [](int cell) { return ClothManager::GetClothCellData(cell).clothData.GetClothesTexture(); };
+  const auto worn = [](int cell) {
+    return ClothManager::GetClothCellData(cell).clothData.GetClothesTexture();
+  };
   EXPECT_EQ(drawn.GetTexture("_BaseMapR"), CloakroomManager::currentSkinToneTexture());
   EXPECT_EQ(drawn.GetTexture("_BaseMapG"), worn(ClothManager::topClothIndex()));
   EXPECT_EQ(drawn.GetTexture("_BaseMapB"), worn(ClothManager::bottomClothIndex()));
   EXPECT_FLOAT_EQ(drawn.GetColor("_FinalColor").a, 0.2f);
   const engine::MeshRenderer& shell = *racer().helmet->helmetProperties.renderer;
   EXPECT_EQ(shell.mesh, HelmetManager::GetCurrentHelmetData().GetHelmetMeshBody());
-  EXPECT_EQ(shell.propertyBlock.GetTexture("_MainTex"), HelmetManager::GetCurrentHelmetData().GetHelmetTexture());
+  EXPECT_EQ(shell.propertyBlock.GetTexture("_MainTex"),
+            HelmetManager::GetCurrentHelmetData().GetHelmetTexture());
 }
 
 TEST_F(AppearanceTest, ClothesPickTheModelOfTheirPairAndKeepTheSkinTone) {
@@ -94,7 +97,8 @@ TEST_F(AppearanceTest, ASpecialHelmetHasNoVisorOrJawAndBotsKeepTheirOwn) {
   Events::PlayerHelmetChanged.Call(special);
   const Helmet& helmet = *racer().helmet;
   EXPECT_EQ(helmet.helmetProperties.renderer->mesh, special.GetHelmetMeshBody());
-  EXPECT_EQ(helmet.helmetProperties.renderer->propertyBlock.GetTexture("_MainTex"), special.GetHelmetTexture());
+  EXPECT_EQ(helmet.helmetProperties.renderer->propertyBlock.GetTexture("_MainTex"),
+            special.GetHelmetTexture());
   EXPECT_FALSE(helmet.visorProperties.renderer->mesh);
   EXPECT_FALSE(helmet.jawProperties.renderer->mesh);
   EXPECT_NE(bot().skeleton->helmet->helmetProperties.renderer->mesh, special.GetHelmetMeshBody());
@@ -108,7 +112,8 @@ TEST_F(AppearanceTest, TheCloakroomRiderCheersForTwoSecondsWithControlLocked) {
   ChangeState(State::Cloakroom);
   Events::CloakroomClothBought.Call(1);
   harness.StepSeconds(1.9f);
-  EXPECT_EQ(TakeEvents(), (Names{"CloakroomSceneShowed", "LockControlRequest", "CloakroomCharacterAnimationStarted"}));
+  EXPECT_EQ(TakeEvents(),
+            (Names{"CloakroomSceneShowed", "LockControlRequest", "CloakroomCharacterAnimationStarted"}));
   EXPECT_EQ(model().animator->state(), "Buying");
   harness.StepSeconds(0.2f);
   EXPECT_EQ(TakeEvents(), Names{"UnlockControlRequest"});

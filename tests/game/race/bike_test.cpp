@@ -156,7 +156,8 @@ TEST_F(BikeTest, ThePedalsFollowTheFootAndTheWheelsStandStillInAPause) {
     const Vector3 before = crank();
     harness.Step(3);
     bike().RotatePedalsBar();
-    Vector3 foot = bike().pedalsBar->transform().InverseTransformPoint(player().skeleton->rightFoot->position());
+    Vector3 foot =
+        bike().pedalsBar->transform().InverseTransformPoint(player().skeleton->rightFoot->position());
     foot.x = 0;
     EXPECT_THAT(foot.Normalized(), Near(Vector3::Up(), 0.01f));
     EXPECT_NE(crank(), before);
