@@ -114,7 +114,11 @@ struct Window::State {
   float renderSeconds = 0;
 };
 
-bool Window::IsDisplayAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0 || Video().available; }
+bool Window::IsDisplayAvailable() {
+  // With no display named, SDL's search for one only prints errors that look like ours.
+  const bool named = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0 || (named && Video().available);
+}
 
 Window::Window(const std::string& title, int width, int height)
     : state_(std::make_unique<State>(title, width, height)) {}
