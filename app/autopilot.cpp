@@ -10,6 +10,7 @@
 #include "game/flow/states_manager.h"
 #include "game/race/player.h"
 #include "game/race/player_manager.h"
+#include "game/track/generation_item.h"
 
 namespace Velora::App {
 namespace {
@@ -21,7 +22,7 @@ using engine::Physics;
 using State = StatesManager::State;
 namespace Layer = Application::Layer;
 
-constexpr float kRoadHeight = 0.18f;
+constexpr float kRoadHeight = Application::Entities::GenerationItem::kHeight;
 constexpr float kLookAhead = 45;
 constexpr int kFramesBetweenLooks = 6;
 constexpr float kLaneStep = 0.6f;

@@ -54,6 +54,13 @@ void CheckBoot() {
   }
 }
 
+void FinishBoot(engine::Harness& harness) {
+  while (!Director::IsApplicationStartedAndReset()) {
+    harness.Step();
+    CheckBoot();
+  }
+}
+
 // Steps frames until the autopilot has finished that many races.
 void PlayRaces(const RaceLog& log, int races, const std::function<void()>& step) {
   for (size_t race = 0; race < static_cast<size_t>(races); ++race) {
@@ -76,7 +83,7 @@ void RunHeadless(const Options& options) {
     PlayRaces(LaunchAutoplay(), options.races, step);
   } else if (options.headless) {
     Launch(TraceBoot());
-    while (!Director::IsApplicationStartedAndReset()) step();
+    FinishBoot(harness);
   } else {
     Log::Info("There is no display: playing one race headless.");
     PlayRaces(LaunchAutoplay(TraceBoot()), 1, step);
@@ -98,10 +105,7 @@ void RunScreenshot(const Options& options) {
   } else {
     LaunchForPlayer();
   }
-  while (!Director::IsApplicationStartedAndReset()) {
-    harness.Step();
-    CheckBoot();
-  }
+  FinishBoot(harness);
 
   std::vector<float> frameSeconds;
   for (int frame = 0; frame < options.frames; ++frame) {

@@ -64,7 +64,6 @@ class Skeleton {
   // Throws std::invalid_argument for a skin that the data lacks.
   void SetSkin(std::string_view name);
 
-  void SetBonesToSetupPose() { bones = {}; }
   void SetSlotsToSetupPose() { slots = {}; }
   void SetToSetupPose() { bones = slots = {}; }
 

@@ -18,7 +18,6 @@ class Clock {
   virtual int64_t UtcMicroseconds() const = 0;
   virtual int UtcOffsetSeconds() const = 0;
 
-  int64_t MonotonicMilliseconds() const { return MonotonicMicroseconds() / 1000; }
   // What the local clock reads, counted from 1970.
   int64_t LocalMilliseconds() const { return UtcMicroseconds() / 1000 + int64_t{UtcOffsetSeconds()} * 1000; }
   int64_t LocalSeconds() const { return LocalMilliseconds() / 1000; }

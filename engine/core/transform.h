@@ -37,7 +37,6 @@ class Transform : public Object {
   Vector3 forward() const { return rotation() * Vector3::Forward(); }
   // Turns about the object's own axes.
   void Rotate(Vector3 angles) { SetLocalRotation(localRotation_ * Quaternion::Euler(angles)); }
-  void LookAt(Vector3 point) { SetRotation(Quaternion::LookRotation(point - position())); }
 
   const Matrix4& localToWorld() const {
     if (dirty_) Recompute();
