@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 #include "app/autoplay.h"
@@ -24,6 +25,21 @@ constexpr int kWindowHeight = 960;
 constexpr uint64_t kDefaultSeed = 1;
 constexpr int kMaxBootFrames = 600;
 constexpr int kMaxRaceFrames = 10 * 60 * 60;
+
+// Set by SIGTERM and SIGINT. The frame loop quits when it sees it, so that the game saves and closes as when
+// its window is closed: a handler may do no more than set a flag.
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void OnQuitSignal(int) { quitSignalled = 1; }
+
+// Before the window opens, which leaves a handler it finds in place.
+void QuitOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = &OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
 
 // Flushed, so that a pipe gets each line as it happens and in order with the log's.
 void PrintLine(const std::string& line) {
@@ -122,11 +138,13 @@ void RunScreenshot(const Options& options) {
 }
 
 void RunWindow(const Options& options) {
+  QuitOnSignals();
   if (!options.autoplay) engine::Prefs::Open(engine::Prefs::UserDataFolder() + "/prefs.db");
   engine::Window window(kTitle, kWindowWidth, kWindowHeight);
   const auto step = [&window] {
     const float seconds = window.Pace();
     window.PumpInput();
+    if (quitSignalled) Loop::Quit();
     if (Loop::hasQuit()) return;
     Loop::Step(seconds);
     window.Draw();
@@ -168,5 +186,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Guarded([&options] { Velora::App::Run(options); });
+  // Also after a failure: the saved values are then in the save file alone.
+  engine::Prefs::Close();
   return engine::Log::errorCount() == 0 ? 0 : 1;
 }

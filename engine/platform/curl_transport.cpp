@@ -27,9 +27,11 @@ void SetOption(CURL* easy, CURLoption option, T value) {
   if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
 }
 
-size_t AppendToBody(char* data, size_t, size_t size, void* body) noexcept {
+size_t AppendToBody(char* data, size_t, size_t size, void* out) noexcept {
+  auto& body = *static_cast<std::string*>(out);
+  if (size > CurlTransport::kMaxBodyBytes - body.size()) return 0;
   try {
-    static_cast<std::string*>(body)->append(data, size);
+    body.append(data, size);
     return size;
   } catch (const std::exception&) {
     return 0;  // fails the transfer; nothing may be thrown through the library
@@ -51,6 +53,7 @@ void Configure(Transfer& transfer, const HttpRequest& request, const CurlTranspo
     SetOption(easy, CURLOPT_CAINFO, options.certificateAuthorityFile.c_str());
   }
   SetOption(easy, CURLOPT_TIMEOUT_MS, options.timeoutMilliseconds);
+  SetOption(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMilliseconds);
   SetOption(easy, CURLOPT_WRITEFUNCTION, &AppendToBody);
   SetOption(easy, CURLOPT_WRITEDATA, &transfer.response.body);
   if (request.method == "GET") return;

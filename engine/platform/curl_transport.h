@@ -11,9 +11,13 @@ namespace engine {
 // without blocking; destroying the transport abandons those under way.
 class CurlTransport final : public HttpTransport {
  public:
+  // A longer reply fails like a broken connection, so that a peer cannot fill the memory.
+  static constexpr size_t kMaxBodyBytes = 4 << 20;
+
   struct Options {
-    std::string certificateAuthorityFile;  // empty: the system's
-    long timeoutMilliseconds = 100'000;    // for a whole transfer
+    std::string certificateAuthorityFile;      // empty: the system's
+    long timeoutMilliseconds = 100'000;        // for a whole transfer
+    long connectTimeoutMilliseconds = 10'000;  // until the connection stands, included in the above
   };
 
   explicit CurlTransport(Options options);

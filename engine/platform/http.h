@@ -11,7 +11,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-  bool completed = false;  // false after a network, certificate or time-out failure
+  bool completed = false;  // false after a network, certificate or time-out failure, or a reply too long
   int status = 0;
   std::string body;  // as much as was read
 };

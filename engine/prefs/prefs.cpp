@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
@@ -21,17 +23,70 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 class Database {
  public:
-  explicit Database(const std::string& file) : file_(file) {
+  // A file is opened to Read until Verify has accepted it: nothing is written to a file that is refused.
+  enum class Access { Read, Write };
+
+  // Messages name the file in full, as the player would look for it.
+  Database(const std::string& file, Access access) : file_(std::filesystem::absolute(file)) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result =
+        access == Access::Read
+            ? sqlite3_open_v2(ReadOnlyUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                              nullptr)
+            : sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, 2000);
+    if (access == Access::Read) return;
     // The game saves mid-race; with a write-ahead log a commit is atomic without waiting for the disk.
     Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT "
         "NULL)");
+  }
+
+  // Throws unless the file is sound and its table of preferences is one this class could have made. False for
+  // a database without any table, which is as good as new.
+  bool Verify() {
+    std::string faults;
+    const Statement check = Prepare("PRAGMA quick_check(5)");
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(check.get())) == SQLITE_ROW) {
+      std::string line = Text(check, 0);
+      // The first fault comes after a line that names the schema.
+      if (line.starts_with("*** "))
+        line.erase(0, line.find('\n') == line.npos ? line.size() : line.find('\n') + 1);
+      if (line != "ok" && !line.empty()) faults += (faults.empty() ? "" : "; ") + line;
+    }
+    if (!faults.empty()) Fail("it is damaged: " + faults);
+    Check(step);
+    const Statement object = Prepare(
+        "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE AND type IN ('table', 'view')");
+    if (Check(sqlite3_step(object.get())) == SQLITE_DONE) {
+      const Statement count = Prepare("SELECT count(*) FROM sqlite_master");
+      Check(sqlite3_step(count.get()));
+      if (sqlite3_column_int(count.get(), 0) == 0) return false;
+      Fail("it has no table named prefs");
+    }
+    if (Text(object, 0) != "table") Fail("its prefs is a " + Text(object, 0) + ", not a table");
+
+    std::vector<std::string> columns;
+    bool keyIsTheKey = false;
+    const Statement info =
+        Prepare("SELECT lower(name), pk FROM pragma_table_info('prefs') ORDER BY lower(name)");
+    while (Check(sqlite3_step(info.get())) == SQLITE_ROW) {
+      columns.push_back(Text(info, 0));
+      const int primary = sqlite3_column_int(info.get(), 1);
+      if (columns.back() == "key") keyIsTheKey = primary == 1;
+      if (columns.back() != "key" && primary != 0) keyIsTheKey = false;
+    }
+    if (columns != std::vector<std::string>{"key", "type", "value"}) {
+      std::string names;
+      for (const std::string& column : columns) names += (names.empty() ? "" : ", ") + column;
+      Fail("its table prefs has the columns " + names + " instead of key, type, value");
+    }
+    if (!keyIsTheKey) Fail("the column key of its table prefs is not the primary key");
+    return true;
   }
 
   Values Read() {
@@ -72,8 +127,36 @@ class Database {
     }
   }
 
+  // Folds the write-ahead log back into the file, which then holds everything by itself.
+  void Close() {
+    {
+      const Statement checkpoint = Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+      if (Check(sqlite3_step(checkpoint.get())) == SQLITE_ROW &&
+          sqlite3_column_int(checkpoint.get(), 0) != 0) {
+        Fail("another program holds it open, so its write-ahead log stays");
+      }
+    }
+    connection_.reset();
+  }
+
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  // Even to read a file in WAL mode the library makes its -wal and -shm files. Where there is no log, and so
+  // the file holds everything, it is read as immutable, which makes none.
+  static std::string ReadOnlyUri(const std::string& file) {
+    std::string uri = "file:";
+    for (const unsigned char c : file) {
+      if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+        uri += static_cast<char>(c);
+      } else {
+        constexpr const char* kDigits = "0123456789ABCDEF";
+        uri += {'%', kDigits[c >> 4], kDigits[c & 15]};
+      }
+    }
+    const bool logged = std::filesystem::exists(file + "-wal") || std::filesystem::exists(file + "-journal");
+    return uri + (logged ? "?mode=ro" : "?mode=ro&immutable=1");
+  }
 
   [[noreturn]] void Fail(const std::string& reason) const {
     throw std::runtime_error("Cannot use the save file " + file_ + ": " + reason);
@@ -154,9 +237,20 @@ std::string Prefs::UserDataFolder() {
 
 void Prefs::Open(const std::string& file) {
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-  auto database = std::make_unique<Database>(file);
-  const Values values = database->Read();
+  Values values;
+  std::error_code missing;
+  if (std::filesystem::file_size(file, missing) > 0 && !missing) {
+    Database existing(file, Database::Access::Read);
+    if (existing.Verify()) values = existing.Read();
+  }
+  auto database = std::make_unique<Database>(file, Database::Access::Write);
   Immortal<Store>() = {values, values, std::move(database)};
+}
+
+void Prefs::Close() {
+  Guarded([] {
+    if (const auto database = std::move(Immortal<Store>().database)) database->Close();
+  });
 }
 
 void Prefs::DiscardUnsaved() { Immortal<Store>().values = Immortal<Store>().saved; }

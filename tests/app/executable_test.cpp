@@ -1,9 +1,14 @@
 #include <png.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/prefs/prefs.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -47,6 +52,53 @@ TEST(Executable, ABrokenSettingsFileStopsItWithTheFilesName) {
   const Outcome run = Shell("VELORA_RESOURCES=" + resources + " " + kGame + " --headless");
   EXPECT_EQ(run.status, 1);
   EXPECT_THAT(run.output, HasSubstr("settings.items.yaml"));
+}
+
+// Whether a read-only look at the live save file finds the key.
+bool HoldsKey(const std::string& file, const std::string& key) {
+  sqlite3* connection = nullptr;
+  sqlite3_stmt* select = nullptr;
+  const bool found = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                     sqlite3_prepare_v2(connection, "SELECT 1 FROM prefs WHERE key = ?", -1, &select,
+                                        nullptr) == SQLITE_OK &&
+                     sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_STATIC) == SQLITE_OK &&
+                     sqlite3_step(select) == SQLITE_ROW;
+  sqlite3_finalize(select);
+  sqlite3_close(connection);
+  return found;
+}
+
+TEST(Executable, OnSigtermItQuitsWithEverythingSavedInTheSaveFileAlone) {
+  const std::string data = test::TempPath("data home");
+  const std::string save = data + "/velora-race/prefs.db";
+  const std::string pidFile = test::TempPath("game.pid");
+  const std::string script = test::TempPath("run.sh");
+  std::ofstream(script) << "\"$1\" & echo $! > \"$2\"; wait $!\n";
+  FILE* game = popen((kOnADisplay + "env XDG_DATA_HOME='" + data + "' sh " + script + " " + kGame + " '" +
+                      pidFile + "' 2>&1")
+                         .c_str(),
+                     "r");
+  ASSERT_TRUE(game);
+  // "tokens" is among the values the boot saves.
+  pid_t pid = 0;
+  for (int i = 0; i < 1200 && !HoldsKey(save, "tokens"); ++i) {
+    if (pid == 0) std::ifstream(pidFile) >> pid;
+    if (pid > 0 && kill(pid, 0) != 0) break;  // it has stopped by itself
+    usleep(100'000);
+  }
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(kill(pid, SIGTERM), 0) << "the game ran until stopped";
+  std::string output;
+  for (int c; (c = std::fgetc(game)) != EOF;) output += static_cast<char>(c);
+  const int status = pclose(game);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_TRUE(!std::filesystem::exists(save + "-wal") || std::filesystem::file_size(save + "-wal") == 0);
+
+  const std::string alone = test::TempPath("alone/prefs.db");
+  std::filesystem::create_directories(std::filesystem::path(alone).parent_path());
+  std::filesystem::copy_file(save, alone);
+  engine::Prefs::Open(alone);
+  EXPECT_TRUE(engine::Prefs::HasKey("tokens"));
 }
 
 TEST(Executable, AScreenshotOfARaceShowsTheSkyTheTrackAndARider) {

@@ -119,6 +119,14 @@ TEST_F(Backend, TypedCallsReadTheirRecords) {
   EXPECT_THROW(ResultOf(Sdk::Admob::Get(), ok("error: {code: 1}")), RequestException);
 }
 
+TEST_F(Backend, AnEmojiInJsonEscapesIsReadAndALoneHalfOfOneRefused) {
+  const auto ok = [](const char* body) { return engine::HttpResponse{true, 200, body}; };
+  const char* emoji = R"({"meta": {"index": "\uD83C\uDFC1 7"}})";
+  EXPECT_EQ(ResultOf(Api::Get("s", "p"), ok(emoji)), emoji);
+  EXPECT_EQ(ResultOf(Settings::Settings::Get(), ok(emoji)).meta.index, "\U0001F3C1 7");
+  EXPECT_THROW(ResultOf(Api::Get("s", "p"), ok(R"({"meta": {"index": "\uD83C 7"}})")), ResponseException);
+}
+
 TEST_F(Backend, AReadersErrorDoesNotQuoteTheToken) {
   std::optional<Api::Token> token("se/cret");
   const auto report = Exceptions::Create("c", "t");

@@ -1,7 +1,10 @@
 #include "engine/platform/curl_transport.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -76,6 +79,45 @@ TEST(CurlTransport, GivesUpOnASilentServer) {
   LoopbackServer server(kLoopback, "");
   EXPECT_FALSE(
       Fetch({"GET", "https://" + server.address()}, {server.certificateAuthorityFile(), 100}).completed);
+}
+
+std::string OkWithBody(size_t size) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n" + std::string(size, 'a');
+}
+
+TEST(CurlTransport, AReplyOverTheBoundFailsAsABrokenConnection) {
+  LoopbackServer fits(kLoopback, OkWithBody(CurlTransport::kMaxBodyBytes));
+  const HttpResponse whole = FetchFrom(fits);
+  EXPECT_TRUE(whole.completed);
+  EXPECT_EQ(whole.body.size(), CurlTransport::kMaxBodyBytes);
+
+  LoopbackServer over(kLoopback, OkWithBody(CurlTransport::kMaxBodyBytes + 1));
+  const HttpResponse cut = FetchFrom(over);
+  EXPECT_FALSE(cut.completed);
+  EXPECT_LE(cut.body.size(), CurlTransport::kMaxBodyBytes);
+}
+
+TEST(CurlTransport, GivesUpOnAConnectionThatDoesNotStandLongBeforeTheWholeTimeOut) {
+  // A listener whose queue is full: the kernel drops the next handshakes, as a host that is down would.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof local;
+  auto* name = reinterpret_cast<sockaddr*>(&local);
+  ASSERT_EQ(bind(listener, name, size) || listen(listener, 0) || getsockname(listener, name, &size), 0);
+  std::vector<int> queued;
+  for (int i = 0; i < 3; ++i) {
+    queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    connect(queued.back(), name, size);
+  }
+  usleep(100'000);
+
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResponse response =
+      Fetch({"GET", "https://127.0.0.1:" + std::to_string(ntohs(local.sin_port))}, {"", 60'000, 300});
+  EXPECT_FALSE(response.completed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  for (const int socket : queued) close(socket);
+  close(listener);
 }
 
 }  // namespace
