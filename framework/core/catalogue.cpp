@@ -1,5 +1,6 @@
 #include "framework/core/catalogue.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/core/immortal.h"
@@ -18,13 +19,26 @@ IEvent& EventSlot::Require() { return engine::NotNull(Resolve(), "The event of a
 
 const EventRegistry::Map& EventRegistry::events() {
   static bool registered = false;
+  // As with a static class, a failure is repeated at every later use: the first user may be a callback whose
+  // errors are only logged, and nothing may go on with a half-made catalogue.
+  static std::exception_ptr failure;
+  if (failure) std::rethrow_exception(failure);
   auto& events = engine::Immortal<Map>();
   if (!std::exchange(registered, true)) {
     std::vector<Catalogue> catalogues;
-    for (const Module& module : Modules::Loaded()) {
-      catalogues.insert(catalogues.end(), module.catalogues.begin(), module.catalogues.end());
+    try {
+      for (const Module& module : Modules::Loaded()) {
+        catalogues.insert(catalogues.end(), module.catalogues.begin(), module.catalogues.end());
+      }
+      Register(catalogues, events);
+    } catch (...) {
+      failure = std::current_exception();
+      // Every field goes back to the slow path, so that raising one fails too.
+      for (const Catalogue& catalogue : catalogues) {
+        for (const auto& field : catalogue.fields) field.slot->event_ = nullptr;
+      }
+      throw;
     }
-    Register(catalogues, events);
   }
   return events;
 }

@@ -120,4 +120,9 @@ std::string SourceName(const engine::TextAsset& text, std::string_view path) {
   return text.file.empty() ? std::string(path) : text.file;
 }
 
+std::string NameSource(std::string_view source, std::string_view problem) {
+  if (source.empty() || problem.starts_with(source)) return std::string(problem);
+  return std::string(source) + ": " + std::string(problem);
+}
+
 }  // namespace Velora::Records

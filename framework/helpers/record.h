@@ -246,5 +246,10 @@ std::vector<std::shared_ptr<T>> LoadAllAssets(std::string_view folder) {
 std::shared_ptr<engine::TextAsset> RequireText(std::string_view path);
 // What errors call the text resource at `path`.
 std::string SourceName(const engine::TextAsset& text, std::string_view path);
+// What errors call a record asset that LoadAsset read from a text: its file. Any other asset goes by its
+// name.
+std::string SourceOf(const engine::Asset& asset);
+// `problem` led by `source`, unless it begins with it already.
+std::string NameSource(std::string_view source, std::string_view problem);
 
 }  // namespace Velora::Records

@@ -14,11 +14,22 @@ constexpr std::string_view kClassKey = "class";
 
 struct LoadedAssets {
   std::map<std::string, std::shared_ptr<engine::Asset>, std::less<>> byPath;
+  std::map<const engine::Asset*, std::string> sources;  // of those read from a text
 };
 
 Document ParseAssetFile(const engine::TextAsset& text, std::string_view path) {
   const std::string source = SourceName(text, path);
   return source.ends_with(".json") ? Json::Parse(text.text, source) : Yaml::Parse(text.text, source);
+}
+
+// Whatever fails while an asset is filled or enabled is the fault of its file, so the file is named.
+template <class Step>
+void InFile(const std::string& source, Step step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    throw Error(NameSource(source, error.what()));
+  }
 }
 
 const AssetClass& ClassOf(const Cursor& root, const AssetClass* unnamed) {
@@ -50,16 +61,27 @@ std::shared_ptr<engine::Asset> LoadAnyAsset(std::string_view path, const AssetCl
 
   auto asset = engine::Resources::Load<engine::Asset>(path);
   if (!asset) return nullptr;
+  std::string source;
   if (const auto text = std::dynamic_pointer_cast<engine::TextAsset>(asset)) {
     const Document document = ParseAssetFile(*text, path);
     const AssetClass& assetClass = ClassOf(document.Root(), unnamed);
     asset = assetClass.make();
     asset->name = engine::LastSegment(path);
-    assetClass.read(document.Root(), *asset);
+    source = document.source;
+    InFile(source, [&] { assetClass.read(document.Root(), *asset); });
   }
   loaded.emplace(path, asset);
-  if (auto* settings = dynamic_cast<Settings::BaseSettings*>(asset.get())) settings->OnEnable();
+  if (!source.empty()) engine::Immortal<LoadedAssets>().sources.emplace(asset.get(), source);
+  if (auto* settings = dynamic_cast<Settings::BaseSettings*>(asset.get())) {
+    InFile(source.empty() ? std::string(path) : source, [&] { settings->OnEnable(); });
+  }
   return asset;
+}
+
+std::string SourceOf(const engine::Asset& asset) {
+  const auto& sources = engine::Immortal<LoadedAssets>().sources;
+  const auto found = sources.find(&asset);
+  return found != sources.end() ? found->second : asset.name;
 }
 
 }  // namespace Velora::Records

@@ -86,7 +86,12 @@ SettingsManager::BaseSettings& SettingsManager::GetSettings(std::string_view fil
 }
 
 const std::string& SettingsManager::GetServicesLeaderboardID(int index) {
-  return settings().services.leaderboards.at(index);
+  const std::vector<std::string>& leaderboards = settings().services.leaderboards;
+  if (index < 0 || index >= std::ssize(leaderboards)) {
+    throw std::out_of_range(FileOf(settingsFilePath) + ": services.leaderboards has no entry " +
+                            std::to_string(index));
+  }
+  return leaderboards[index];
 }
 
 }  // namespace Velora::Managers

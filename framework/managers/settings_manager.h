@@ -38,6 +38,7 @@ class SettingsManager : public StaticClass<SettingsManager> {
   static const Map& GetSettings();
   static BaseSettings& GetSettings(std::string_view filename);
 
+  // Throws, naming the settings file, for an index that the list lacks.
   static const std::string& GetServicesLeaderboardID(int index);
 
  private:

@@ -6,13 +6,12 @@ namespace Velora::Application::Managers {
 namespace {
 
 constexpr const char* kCloakroomPath = "Settings2/Cloakroom/settings.cloakroom";
-constexpr const char* kGenerationFolder = "Settings2/Generation";
 
 }  // namespace
 
 void SettingsManager::StaticInit() {
   cloakroomAsset() = Records::LoadAsset<Settings::CloakroomSettings>(kCloakroomPath);
-  generation() = Records::LoadAllAssets<Settings::GenerationSettings>(kGenerationFolder);
+  generation() = Records::LoadAllAssets<Settings::GenerationSettings>(generationFolder);
 }
 
 Settings::CloakroomSettings& SettingsManager::cloakroom() {

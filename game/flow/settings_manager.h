@@ -20,6 +20,7 @@ class SettingsManager : public StaticClass<SettingsManager> {
   static Settings::SoundSettings& sound() { return Get<Settings::SoundSettings>(); }
   static Settings::MusicSettings& music() { return Get<Settings::MusicSettings>(); }
   static Settings::CloakroomSettings& cloakroom();
+  static constexpr const char* generationFolder = "Settings2/Generation";
   // One per location, sorted by path.
   VELORA_STATIC_FIELD(generation, std::vector<std::shared_ptr<Settings::GenerationSettings>>)
 

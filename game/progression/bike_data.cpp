@@ -17,20 +17,26 @@ constexpr const char* kNameKey = "NameIndex";
 constexpr const char* kModelKey = "BikeType";
 
 struct Names {
+  const Settings::ItemsSettings& owner;
   const std::vector<std::string>& list;
   const char* setting;
 };
 
 Names NamesOf(BikeData::Rarity rarity) {
   const auto& items = SettingsManager::items();
-  if (rarity == BikeData::Rarity::Mythic) return {items.mythicBikeNames, "mythicBikeNames"};
-  if (rarity == BikeData::Rarity::Duel) return {items.duelBikeNames, "duelBikeNames"};
-  return {items.bikeNames, "bikeNames"};
+  if (rarity == BikeData::Rarity::Mythic) return {items, items.mythicBikeNames, "mythicBikeNames"};
+  if (rarity == BikeData::Rarity::Duel) return {items, items.duelBikeNames, "duelBikeNames"};
+  return {items, items.bikeNames, "bikeNames"};
+}
+
+template <class List>
+const auto& ItemAt(const List& list, int index, const char* listName) {
+  return SettingAt(SettingsManager::items(), list, index, listName);
 }
 
 const std::string& NameAt(BikeData::Rarity rarity, int index) {
   const Names names = NamesOf(rarity);
-  return SettingAt(names.list, index, names.setting);
+  return SettingAt(names.owner, names.list, index, names.setting);
 }
 
 }  // namespace
@@ -72,19 +78,19 @@ void BikeData::Save(int cellIndex) const {
 }
 
 const std::shared_ptr<engine::Mesh>& BikeData::GetHandlebarMesh() const {
-  return SettingAt(SettingsManager::items().handlebars, handlebarIndex, "handlebars").mesh;
+  return ItemAt(SettingsManager::items().handlebars, handlebarIndex, "handlebars").mesh;
 }
 
 const std::shared_ptr<engine::Mesh>& BikeData::GetFrameMesh() const {
-  return SettingAt(SettingsManager::items().frames, frameIndex, "frames").mesh;
+  return ItemAt(SettingsManager::items().frames, frameIndex, "frames").mesh;
 }
 
 const std::shared_ptr<engine::Mesh>& BikeData::GetWheelMesh() const {
-  return SettingAt(SettingsManager::items().wheels, wheelIndex, "wheels").mesh;
+  return ItemAt(SettingsManager::items().wheels, wheelIndex, "wheels").mesh;
 }
 
 Rgba BikeData::GetFrameColor() const {
-  return SettingAt(SettingsManager::items().frameColors, frameColorIndex, "frameColors");
+  return ItemAt(SettingsManager::items().frameColors, frameColorIndex, "frameColors");
 }
 
 const std::string& BikeData::GetName() const { return NameAt(rarity, nameIndex); }

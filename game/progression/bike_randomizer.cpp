@@ -16,7 +16,11 @@ void RefillQueue(std::vector<int>& queue, const List& list, const char* listName
   for (int index = 0; index < std::ssize(list); ++index) {
     if (IsCandidate(list[index])) queue.push_back(index);
   }
-  if (queue.empty()) throw Exceptions::Exception(std::string(listName) + " offers nothing for random bikes");
+  if (queue.empty()) {
+    throw Exceptions::Exception(
+        Records::NameSource(Records::SourceOf(SettingsManager::items()),
+                            std::string(listName) + " offers nothing for random bikes"));
+  }
   Extensions::ShuffleArray(queue);
 }
 

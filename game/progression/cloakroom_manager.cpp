@@ -18,8 +18,10 @@ constexpr int kDefaultSkinTone = 4;
 void CloakroomManager::StaticInit() {
   Events::CloakroomSkinToneChanged += &OnCloakroomSkinToneChanged;
   cloakroomScene() = &Velora::Managers::PrefabsManager::Instantiate<Entities::CloakroomScene>();
-  const auto& tones = SettingsManager::cloakroom().skinTones;
-  SetSkinToneData(SettingAt(tones, LoadIndex(SkinToneKeyName, tones, kDefaultSkinTone), "skinTones"));
+  const auto& cloakroom = SettingsManager::cloakroom();
+  const auto& tones = cloakroom.skinTones;
+  SetSkinToneData(
+      SettingAt(cloakroom, tones, LoadIndex(SkinToneKeyName, tones, kDefaultSkinTone), "skinTones"));
 }
 
 void CloakroomManager::SetSkinToneData(std::shared_ptr<engine::Texture> texture) {

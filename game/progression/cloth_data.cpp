@@ -1,5 +1,6 @@
 #include "game/progression/cloth_data.h"
 
+#include "game/flow/settings_manager.h"
 #include "game/progression/cloth_manager.h"
 #include "game/progression/saved_index.h"
 
@@ -25,7 +26,8 @@ void ClothData::SetClothTexture(int index) {
 void ClothData::Save(int index) const { StorageManager::SetInt(CellKey(kTextureKey, index), textureIndex); }
 
 const std::shared_ptr<engine::Texture>& ClothData::GetClothesTexture() const {
-  return SettingAt(ClothManager::GetClothCollectionByType(clothType), textureIndex, CollectionName());
+  return SettingAt(SettingsManager::cloakroom(), ClothManager::GetClothCollectionByType(clothType),
+                   textureIndex, CollectionName());
 }
 
 const char* ClothData::CollectionName() const {

@@ -1,5 +1,6 @@
 #include "game/progression/cloth_manager.h"
 
+#include "engine/core/log.h"
 #include "game/flow/events.h"
 #include "game/flow/settings_manager.h"
 #include "game/progression/saved_index.h"
@@ -17,11 +18,22 @@ const ClothTypeSettings& TypeSettings(ClothData::ClothType type) {
   for (const ClothTypeSettings& row : SettingsManager::settings().clothTypeSettings) {
     if (row.clothType == type) return row;
   }
-  throw Exceptions::Exception("clothTypeSettings has no row for type " +
-                              std::to_string(static_cast<int>(type)));
+  throw Exceptions::Exception(
+      Records::NameSource(Records::SourceOf(SettingsManager::settings()),
+                          "clothTypeSettings has no row for type " + std::to_string(static_cast<int>(type))));
 }
 
 }  // namespace
+
+// The rider is dressed from these two cells, so each must hold a piece of its kind.
+int ClothManager::LoadPieceIndex(const char* key, int fallback, ClothPiece piece) {
+  const int index = LoadIndex(key, cellData(), fallback);
+  if (index == fallback || cellData()[index].clothData.clothPiece == piece) return index;
+  engine::Log::Error("The saved value " + std::to_string(index) + " of '" + key + "' is no " +
+                     (piece == ClothPiece::Top ? "top" : "bottom") + " cloth; using " +
+                     std::to_string(fallback));
+  return fallback;
+}
 
 void ClothManager::StaticInit() {
   topClothes() = ClothType::TShirt;
@@ -43,8 +55,8 @@ void ClothManager::Load() {
     ClothesInfo::CheckCell(index, [&] { cell.clothData.GetClothesTexture(); });
   }
   currentSelectedClothesIndex() = LoadIndex(kSelectedKey, cellData());
-  topClothIndex() = LoadIndex(kTopKey, cellData(), kFirstTopCell);
-  bottomClothIndex() = LoadIndex(kBottomKey, cellData());
+  topClothIndex() = LoadPieceIndex(kTopKey, kFirstTopCell, ClothPiece::Top);
+  bottomClothIndex() = LoadPieceIndex(kBottomKey, 0, ClothPiece::Bottom);
 }
 
 void ClothManager::Save() {

@@ -73,6 +73,7 @@ class ClothManager : public StaticClass<ClothManager> {
   static void StaticInit();
   static void Subscribe();
   static void Load();
+  static int LoadPieceIndex(const char* key, int fallback, ClothPiece piece);
 
   static void PutOn(int cellIndex);
   static void OnCloakroomSelectionUpdate(int cellIndex);

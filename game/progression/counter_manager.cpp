@@ -1,5 +1,6 @@
 #include "game/progression/counter_manager.h"
 
+#include "framework/managers/settings_manager.h"
 #include "framework/managers/storage_manager.h"
 #include "framework/services/services.h"
 #include "game/flow/events.h"
@@ -23,6 +24,8 @@ constexpr int kFirstLevelToAskForNotifications = 3;
 }  // namespace
 
 void CounterManager::StaticInit() {
+  // Checked now: the level is reported only when a race has been won, too late to refuse the settings.
+  Velora::Managers::SettingsManager::GetServicesLeaderboardID(kLevelLeaderboard);
   Reset();
   Events::FinishState += &OnFinishState;
   Events::LoseState += &Save;

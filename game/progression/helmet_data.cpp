@@ -13,8 +13,9 @@ constexpr const char* kTextureKey = "HelmetTexture";
 
 const Settings::CloakroomSettings::HelmetPartData& BodyOf(const HelmetData& helmet) {
   const auto& settings = HelmetManager::settings();
-  return helmet.IsSpecial() ? SettingAt(settings.specialHelmets, helmet.helmetBodyIndex, "specialHelmets")
-                            : SettingAt(settings.helmetBodies, helmet.helmetBodyIndex, "helmetBodies");
+  return helmet.IsSpecial()
+             ? SettingAt(settings, settings.specialHelmets, helmet.helmetBodyIndex, "specialHelmets")
+             : SettingAt(settings, settings.helmetBodies, helmet.helmetBodyIndex, "helmetBodies");
 }
 
 }  // namespace
@@ -68,18 +69,20 @@ std::shared_ptr<engine::Mesh> HelmetData::GetHelmetMeshBody() const { return Bod
 
 std::shared_ptr<engine::Mesh> HelmetData::GetHelmetMeshJaw() const {
   if (IsSpecial()) return nullptr;
-  return SettingAt(HelmetManager::settings().helmetJaws, helmetJawIndex, "helmetJaws").mesh;
+  const auto& settings = HelmetManager::settings();
+  return SettingAt(settings, settings.helmetJaws, helmetJawIndex, "helmetJaws").mesh;
 }
 
 std::shared_ptr<engine::Mesh> HelmetData::GetHelmetMeshVisor() const {
   if (IsSpecial()) return nullptr;
-  return SettingAt(HelmetManager::settings().helmetVisors, helmetVisorIndex, "helmetVisors").mesh;
+  const auto& settings = HelmetManager::settings();
+  return SettingAt(settings, settings.helmetVisors, helmetVisorIndex, "helmetVisors").mesh;
 }
 
 const std::shared_ptr<engine::Texture>& HelmetData::GetHelmetTexture() const {
   const auto& settings = HelmetManager::settings();
   return IsSpecial() ? settings.specialHelmetTexture
-                     : SettingAt(settings.helmetTextures, helmetTextureIndex, "helmetTextures");
+                     : SettingAt(settings, settings.helmetTextures, helmetTextureIndex, "helmetTextures");
 }
 
 Vector3 HelmetData::GetHelmetPosition() const { return BodyOf(*this).helmetPosition; }

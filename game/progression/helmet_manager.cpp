@@ -15,7 +15,8 @@ constexpr const char* kEquipmentKey = "equipmentHelmetIndex";
 
 // Of equal entries, always the first.
 int RandomPartIndex(const HelmetParts& parts, const char* listName) {
-  const auto& drawn = SettingAt(parts, engine::Random::Range(0, static_cast<int>(parts.size())), listName);
+  const auto& drawn = SettingAt(HelmetManager::settings(), parts,
+                                engine::Random::Range(0, static_cast<int>(parts.size())), listName);
   const auto first = std::ranges::find_if(parts, [&](const auto& part) {
     return part.mesh == drawn.mesh && part.helmetPosition == drawn.helmetPosition;
   });
@@ -28,7 +29,8 @@ void CheckDrawable(const HelmetData& helmet) {
   helmet.GetHelmetMeshJaw();
   helmet.GetHelmetMeshVisor();
   if (!helmet.GetHelmetTexture() && helmet.IsSpecial()) {
-    throw Exceptions::Exception("specialHelmetTexture is not set");
+    throw Exceptions::Exception(
+        Records::NameSource(Records::SourceOf(HelmetManager::settings()), "specialHelmetTexture is not set"));
   }
 }
 

@@ -21,6 +21,31 @@ constexpr const char* kCurrentLocationKey = "location.currentLocationKey";
 
 int Number(Location::Type type) { return static_cast<int>(type); }
 
+// The locations are the files of one folder; what is missing is the fault of the folder.
+std::string InFolder(const std::string& problem) {
+  return Records::NameSource(SettingsManager::generationFolder, problem);
+}
+
+// The track is built from these long after the file was read: a location without a road would fail at every
+// frame of its race.
+void CheckFamilies(const Settings::GenerationSettings& asset) {
+  const auto fail = [&](const std::string& problem) {
+    throw std::runtime_error(Records::NameSource(Records::SourceOf(asset), problem));
+  };
+  if (asset.data.empty()) fail("data: the location has no road");
+  for (size_t i = 0; i < asset.data.size(); ++i) {
+    const Managers::GenerationType& family = asset.data[i];
+    const std::string entry = "data[" + std::to_string(i) + "]";
+    if (!family.road) fail(entry + ": the family has no road");
+    for (const auto& [list, listName] :
+         {std::pair{&family.decorations, "decorations"}, {&family.contents, "contents"}}) {
+      for (size_t j = 0; j < list->size(); ++j) {
+        if (!(*list)[j]) fail(entry + "." + listName + "[" + std::to_string(j) + "]: names no preset");
+      }
+    }
+  }
+}
+
 Location& Numbered(int number) { return LocationsManager::GetLocation(static_cast<Location::Type>(number)); }
 
 }  // namespace
@@ -37,13 +62,17 @@ void LocationsManager::StaticInit() {
 
 void LocationsManager::BuildChain() {
   auto assets = SettingsManager::generation();
-  if (assets.empty()) throw std::runtime_error("There are no locations");
+  if (assets.empty()) throw std::runtime_error(InFolder("There are no locations"));
   std::stable_sort(assets.begin(), assets.end(),
                    [](const auto& a, const auto& b) { return a->index < b->index; });
   Location* previous = nullptr;
   for (const auto& asset : assets) {
+    CheckFamilies(*asset);
     const auto [entry, added] = locations().try_emplace(static_cast<Location::Type>(asset->location), *asset);
-    if (!added) throw std::runtime_error("Two locations have the type " + std::to_string(asset->location));
+    if (!added) {
+      throw std::runtime_error(Records::NameSource(
+          Records::SourceOf(*asset), "Two locations have the type " + std::to_string(asset->location)));
+    }
     Location& location = entry->second;
     location.SetLocationIsFirst(asset == assets.front());
     location.SetLocationIsLast(asset == assets.back());
@@ -55,7 +84,7 @@ void LocationsManager::BuildChain() {
 Location& LocationsManager::GetLocation(Location::Type type) {
   const auto found = locations().find(type);
   if (found == locations().end())
-    throw std::out_of_range("There is no location of type " + std::to_string(Number(type)));
+    throw std::out_of_range(InFolder("There is no location of type " + std::to_string(Number(type))));
   return found->second;
 }
 

@@ -93,7 +93,9 @@ const Settings::MissionSettings& SettingsOf(MissionType type) {
   for (const Settings::MissionSettings& row : SettingsManager::settings().missionSettings) {
     if (row.missionType == type) return row;
   }
-  throw std::runtime_error("Mission settings for " + NameOf(type) + " mission not found");
+  throw std::runtime_error(
+      Records::NameSource(Records::SourceOf(SettingsManager::settings()),
+                          "Mission settings for " + NameOf(type) + " mission not found"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/progression/pvp_manager.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "framework/managers/storage_manager.h"
@@ -21,7 +23,8 @@ const BikeData* NextDuelBike() {
 
 void PVPManager::StaticInit() {
   Events::LevelSwitchedToPVP += &OnLevelSwitchedToPVP;
-  currentTokensCollected() = StorageManager::GetInt(tokensStorageKey);
+  currentTokensCollected() =
+      StorageManager::GetIntInRange(tokensStorageKey, 0, 0, std::numeric_limits<int>::max());
   lastDuelTime() = StorageManager::GetInt(lastDuelTimeStorageKey);
   isDuelAvaliable() = StorageManager::GetBool(isDuelAvaliableStorageKey);
   wonDuelsCount() = StorageManager::GetInt(wonDuelsCountStorageKey);
@@ -80,6 +83,11 @@ int PVPManager::GetNeededTokensCount() {
 void PVPManager::GiveRewardBike() {
   EnsureInit();
   if (!NextDuelBike()) return engine::Log::Error("There is no duel bike left to give; the tokens are kept");
+  if (currentTokensCollected() < neededTokens) {
+    return engine::Log::Error("The duel bike needs " + std::to_string(neededTokens) +
+                              " tokens, and there are " + std::to_string(currentTokensCollected()) +
+                              "; it is not given");
+  }
   currentTokensCollected() = engine::WrapSub(currentTokensCollected(), neededTokens);
   wonDuelsCount() = engine::WrapAdd(wonDuelsCount(), 1);
   BikesManager::OpenNearestDuelCell();

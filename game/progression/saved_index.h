@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/helpers/record.h"
 #include "framework/managers/storage_manager.h"
 
 // Indexes into the settings' lists, as the garage and the cloakroom save them.
@@ -28,11 +29,14 @@ Enum LoadEnum(std::string_view key, Enum fallback, Enum first, Enum last) {
                                                          static_cast<int>(first), static_cast<int>(last)));
 }
 
-// Throws, naming the setting, when there is no such entry.
+// Throws, naming the setting and the file of `owner`, the asset that holds the list, when there is no such
+// entry. Grids and saves index these lists long after the file was read.
 template <class List>
-const auto& SettingAt(const List& list, int index, const char* listName) {
+const auto& SettingAt(const engine::Asset& owner, const List& list, int index, const char* listName) {
   if (index < 0 || index >= std::ssize(list)) {
-    throw std::out_of_range(listName + (" has no entry " + std::to_string(index)));
+    const std::string source = Records::SourceOf(owner);
+    throw std::out_of_range(listName + (" has no entry " + std::to_string(index)) +
+                            (source.empty() ? "" : " in " + source));
   }
   return list[index];
 }

@@ -57,7 +57,7 @@ class StoreGrid {
 
   // Checks, sorts and indexes what was read.
   void Initialize() {
-    if (pagesCount != std::ssize(pages)) throw Exceptions::Exception(Page::kSource.countError);
+    if (pagesCount != std::ssize(pages)) throw Exceptions::Exception(Named(Page::kSource.countError));
     std::ranges::sort(pages, {}, &Page::index);
     cellsByIndex_.clear();
     for (const Page& page : pages) CheckLockedType("page", page.index, page.defaultLockedType);
@@ -117,7 +117,13 @@ class StoreGrid {
   }
 
   [[noreturn]] static void FailPage(int number) {
-    throw Exceptions::Exception(Page::kSource.title + (" page " + std::to_string(number)) + " not exist!");
+    throw Exceptions::Exception(
+        Named(Page::kSource.title + (" page " + std::to_string(number)) + " not exist!"));
+  }
+
+  // A grid is read once and asked for long after, so every error says which file it comes from.
+  static std::string Named(const std::string& problem) {
+    return std::string(Page::kSource.path) + ": " + problem;
   }
 
   std::map<int, Cell> cellsByIndex_;

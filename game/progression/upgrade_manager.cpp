@@ -1,6 +1,9 @@
 #include "game/progression/upgrade_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "framework/managers/storage_manager.h"
@@ -15,6 +18,14 @@ using Velora::Managers::StorageManager;
 // Shared by both upgrades.
 constexpr const char* kFreeUpgradeKey = "freeUpgrade";
 constexpr float kPercent = 100;
+
+// The highest step whose price and boosts still fit an int; a saved step above it, or below 1, is damaged.
+int MaxStep(const UpgradeItem& item) {
+  const int64_t perLevel = std::max({int64_t{1}, std::abs(int64_t{item.price}),
+                                     10 * std::max(int64_t{1}, std::abs(int64_t{item.boostMultiplier}))});
+  const int64_t room = std::numeric_limits<int>::max() - std::abs(int64_t{item.boost});
+  return static_cast<int>(1 + std::max(int64_t{0}, room / perLevel));
+}
 
 int LevelsBought(const UpgradeItem& item) { return engine::WrapSub(item.step, 1); }
 
@@ -36,10 +47,12 @@ float AddLevel(UpgradeItem& item) {
 
 void UpgradeManager::StaticInit() {
   for (UpgradeItem item : SettingsManager::settings().upgradeItems) {
-    item.step = StorageManager::GetInt(item.key, 1);
+    item.step = StorageManager::GetIntInRange(item.key, 1, 1, MaxStep(item));
     item.isFreeUpgradeUsed = StorageManager::GetBool(kFreeUpgradeKey);
     if (!items().emplace(item.type, item).second) {
-      throw std::invalid_argument("The upgrade \"" + item.key + "\" has the type of an earlier one");
+      throw std::invalid_argument(
+          Records::NameSource(Records::SourceOf(SettingsManager::settings()),
+                              "The upgrade \"" + item.key + "\" has the type of an earlier one"));
     }
   }
 }

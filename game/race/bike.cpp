@@ -170,8 +170,9 @@ void QuadBike::UpdateSteerRotation() {
 const std::type_info& BikeClassByName(std::string_view name) {
   static constexpr std::pair<std::string_view, const std::type_info*> kClasses[] = {
       {"MonoWheelBike", &typeid(MonoWheelBike)}, {"HalfBike", &typeid(HalfBike)},
-      {"QuadBike1", &typeid(QuadBike1)},         {"QuadBike2", &typeid(QuadBike2)},
-      {"QuadBike3", &typeid(QuadBike3)},         {"TrikeBike1", &typeid(TrikeBike1)},
+      {"QuadBike", &typeid(QuadBike)},           {"QuadBike1", &typeid(QuadBike1)},
+      {"QuadBike2", &typeid(QuadBike2)},         {"QuadBike3", &typeid(QuadBike3)},
+      {"TrikeBike", &typeid(TrikeBike)},         {"TrikeBike1", &typeid(TrikeBike1)},
       {"TrikeBike2", &typeid(TrikeBike2)},       {"FlintStoneBike", &typeid(FlintStoneBike)},
   };
   for (const auto& [className, type] : kClasses) {

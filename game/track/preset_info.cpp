@@ -42,8 +42,19 @@ PresetInfo::BoxColliderInfo::BoxColliderInfo(const engine::Transform& transform,
 
 void PresetInfo::LoadMeshes() {
   if (isMeshesLoaded) return;
-  for (MeshInfo& info : meshesInfo) Resolve(info);
-  for (MeshInfo& info : meshCollidersInfo) Resolve(info);
+  // Meshes are looked up long after the file was read, so its errors name the file and the entry.
+  const auto resolveAll = [this](std::vector<MeshInfo>& list, const char* listName) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      try {
+        Resolve(list[i]);
+      } catch (const std::exception& error) {
+        const std::string entry = std::string(listName) + '[' + std::to_string(i) + "]: ";
+        throw std::runtime_error(Records::NameSource(Records::SourceOf(*this), entry + error.what()));
+      }
+    }
+  };
+  resolveAll(meshesInfo, "meshesInfo");
+  resolveAll(meshCollidersInfo, "meshCollidersInfo");
   isMeshesLoaded = true;
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/core/events.h"
 #include "framework/core/module.h"
 #include "tests/support/allocation_counter.h"
@@ -7,6 +9,7 @@ namespace Velora {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Handlers a to d write their letter to the trace; one of them then does `action`, once.
 struct Board {
@@ -133,18 +136,23 @@ struct Second : First {
 VELORA_DEFINE_CATALOGUE(First, "Test.First", FIRST_EVENTS)
 VELORA_DEFINE_CATALOGUE(Second, "Test.Second", SECOND_EVENTS)
 
-TEST(EventRegistry, ADuplicateNameFailsAfterTheWholeScan) {
+TEST(EventRegistry, ADuplicateNameFailsAfterTheWholeScanAndAgainAtEveryLaterUse) {
   Modules::Load({{.catalogues = {First::Describe()}}, {.catalogues = {Second::Describe()}}});
-  EXPECT_THAT([] { First::Shared.Call(); },
-              test::ThrowsText("There are multiple events with same name in this project -_-"));
+  constexpr const char* kFailure = "There are multiple events with same name in this project -_-";
+  EXPECT_THAT([] { First::Shared.Call(); }, test::ThrowsText(kFailure));
   EXPECT_THAT(
       test::TakeErrors(),
       ElementsAre(
           "Event [Shared] already defined in project but class [Test.Second.Events] contains it too"));
-  EXPECT_EQ(First::Shared.event().name, "Shared");
-  EXPECT_EQ(Second::Own.event().name, "Own");
+  // Even the fields that got their event before the duplicate was seen.
+  const std::function<void()> laterUses[] = {
+      [] { First::Shared.Call(); },   [] { First::Shared.event(); },   [] { Second::Own += [] {}; },
+      [] { Second::Shared.Call(1); }, [] { EventRegistry::events(); },
+  };
+  for (const auto& use : laterUses) EXPECT_THAT(use, test::ThrowsText(kFailure));
+  EXPECT_EQ(First::Shared.get(), nullptr);
   EXPECT_EQ(Second::Shared.get(), nullptr);
-  Second::Shared.Call(1);
+  EXPECT_THAT(test::TakeErrors(), IsEmpty()) << "the scan is not repeated";
 }
 
 TEST(Events, AResetRequestedDuringAResetRunsInFullFirst) {

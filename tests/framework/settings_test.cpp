@@ -25,6 +25,15 @@ struct Tuning : Settings::Application::Application {
 
 struct Noises : Settings::Application::Sound {};
 
+// Checks itself once read, as an asset may.
+struct Strict : Settings::BaseSettings {
+  int lives = 0;
+  VELORA_FIELDS(lives)
+  void OnEnable() override {
+    if (lives < 0) throw std::invalid_argument("lives must not be negative");
+  }
+};
+
 namespace {
 
 using Directors::Director;
@@ -54,10 +63,10 @@ void Prepare(Files files) {
   }
   engine::Resources::SetRoot(root);
   using Records::AssetClass;
-  Modules::Load(
-      {{.catalogues = {Events::Describe()},
-        .types = {StaticType<Reader>("Velora.Managers", "Reader")},
-        .settingsClasses = {AssetClass::Of<Tuning>(), AssetClass::Of<Noises>(), AssetClass::Of<Sound>()}}});
+  Modules::Load({{.catalogues = {Events::Describe()},
+                  .types = {StaticType<Reader>("Velora.Managers", "Reader")},
+                  .settingsClasses = {AssetClass::Of<Tuning>(), AssetClass::Of<Noises>(),
+                                      AssetClass::Of<Sound>(), AssetClass::Of<Strict>()}}});
   SettingsManager::EnsureInit();
 }
 
@@ -129,6 +138,8 @@ TEST(SettingsManager, ABadFileStopsTheBootWithItsCauseAlone) {
       {{{"a.yaml", kTuning}, {"x/a.yaml", kNoises}},
        "Settings/a.yaml and Settings/x/a.yaml both have the name a"},
       {{{"settings.yaml", "audio: loud"}}, "Settings/settings.yaml: audio: expected a map"},
+      {{{"a.yaml", "{class: Velora.Fixture.Strict, lives: -1}"}},
+       "Settings/a.yaml: lives must not be negative"},
   };
   for (const auto& row : cases) {
     test::InChildProcess([&] {

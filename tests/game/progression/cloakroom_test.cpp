@@ -156,5 +156,26 @@ TEST_F(Cloakroom, AClothTypeNeedsItsRowOfSettings) {
               ThrowsText("clothTypeSettings has no row for type 2"));
 }
 
+TEST_F(Cloakroom, ASavedTopOrBottomMustNameAPieceOfItsKind) {
+  const struct {
+    const char* key;
+    int saved, shown;
+    bool isLogged;
+  } cases[] = {
+      {"currentClothesTopIndex", 35, 35, false},   {"currentClothesBottomIndex", 7, 7, false},
+      {"currentClothesTopIndex", 5, 32, true},     {"currentClothesBottomIndex", 33, 0, true},
+      {"currentClothesBottomIndex", 400, 0, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.key) + " " + std::to_string(row.saved));
+    test::InChildProcess([&] {
+      Storage::SetInt(row.key, row.saved);
+      const bool isTop = std::string_view(row.key) == "currentClothesTopIndex";
+      EXPECT_EQ(isTop ? ClothManager::GetTopClothIndex() : ClothManager::GetBottomClothIndex(), row.shown);
+      EXPECT_EQ(test::TakeErrors().size(), row.isLogged ? 1u : 0u);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace Velora::Application::Managers

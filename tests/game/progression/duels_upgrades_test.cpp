@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "engine/prefs/prefs.h"
 #include "game/flow/events.h"
 #include "game/flow/settings_manager.h"
@@ -70,6 +73,49 @@ TEST_F(DuelsAndUpgrades, TokensBuyTheDuelBikesAndAreKeptWhenNoneIsLeft) {
   EXPECT_EQ(PVPManager::GetWonDuelsCount(), bikes);
   EXPECT_EQ(Count("DuelBikeReceived"), bikes);
   EXPECT_THROW(PVPManager::GetCurrentRewardBike(), engine::NullReferenceError);
+}
+
+TEST_F(DuelsAndUpgrades, TheDuelBikeNeedsItsTokensAndTokensNeverGoNegative) {
+  for (const int saved : {-5, 0, 19}) {
+    SCOPED_TRACE(saved);
+    test::InChildProcess([&] {
+      Storage::SetInt("tokens", saved);
+      BootToMenu();
+      EXPECT_EQ(test::TakeErrors().size(), saved < 0 ? 1u : 0u) << "a damaged count is logged";
+      const int tokens = std::max(saved, 0);
+      EXPECT_EQ(PVPManager::currentTokensCollected(), tokens);
+      const BikeData* promised = &PVPManager::GetCurrentRewardBike();
+      PVPManager::GiveRewardBike();
+      EXPECT_EQ(test::TakeErrors().size(), 1u);
+      EXPECT_EQ(PVPManager::currentTokensCollected(), tokens);
+      EXPECT_EQ(PVPManager::GetWonDuelsCount(), 0);
+      EXPECT_EQ(Count("DuelBikeReceived"), 0);
+      EXPECT_EQ(&PVPManager::GetCurrentRewardBike(), promised);
+      EXPECT_EQ(Storage::GetInt("tokens"), tokens);
+    });
+  }
+}
+
+TEST_F(DuelsAndUpgrades, ASavedStepOutOfRangeIsLoggedAndReadsAsTheFirstLevel) {
+  const struct {
+    int saved, coinPrice;
+    bool isLogged;
+  } cases[] = {
+      {0, 0, true},           {-3, 0, true},   {std::numeric_limits<int>::max(), 0, true},
+      {100'000'000, 0, true},  // its price would not fit an int
+      {1, 0, false},          {4, 210, false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.saved);
+    test::InChildProcess([&] {
+      Storage::SetInt("coin", row.saved);
+      Storage::SetBool("freeUpgrade", true);
+      BootToMenu();
+      EXPECT_EQ(test::TakeErrors().size(), row.isLogged ? 1u : 0u);
+      EXPECT_EQ(UpgradeManager::GetCoinPrice(), row.coinPrice);
+      EXPECT_GE(UpgradeManager::GetCoinBoost(), 100);
+    });
+  }
 }
 
 TEST_F(DuelsAndUpgrades, PricesAndBoostsGrowWithTheLevel) {

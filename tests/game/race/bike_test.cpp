@@ -68,9 +68,11 @@ TEST_F(BikeTest, EveryModelIsCompleteAndOnlySomeRearUp) {
       {"MonoWheelBike", typeid(MonoWheelBike), 1, true},
       {"HalfBike", typeid(HalfBike), 3, false},
       {"FlintStoneBike", typeid(FlintStoneBike), 2, false},
+      {"QuadBike", typeid(QuadBike), 4, true},
       {"QuadBike1", typeid(QuadBike1), 4, true},
       {"QuadBike2", typeid(QuadBike2), 4, true},
       {"QuadBike3", typeid(QuadBike3), 4, true},
+      {"TrikeBike", typeid(TrikeBike), 3, true},
       {"TrikeBike1", typeid(TrikeBike1), 3, true},
       {"TrikeBike2", typeid(TrikeBike2), 3, true},
   };
