@@ -1,4 +1,4 @@
-# Stages content/resources next to the executables, together with the generated build record.
+# Stages content/resources next to the executables, together with the generated build record and clips.
 
 # git_value(<variable> <fallback> <git arguments>...): a checkout without git still builds.
 function(git_value variable fallback)
@@ -20,6 +20,14 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git/logs/HEAD)
 endif()
 
 set(VELORA_STAGED_RESOURCES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/content/resources)
+
+# The music and sound effects are synthesised into the staged folder, never kept as files in the tree. The
+# tool is always optimized, so that staging stays quick in any build.
+file(GLOB clip_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/audio/*.cpp)
+add_executable(make_clips ${clip_sources})
+target_link_libraries(make_clips PRIVATE engine)
+target_compile_options(make_clips PRIVATE -O2)
+
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/resources/*)
 # The list is a dependency too, so that deleting a resource restages the folder.
 file(CONFIGURE OUTPUT resources.list CONTENT "@resource_files@" @ONLY)
@@ -28,7 +36,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${VELORA_STAGED_RESOURCES}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/content/resources ${VELORA_STAGED_RESOURCES}
   COMMAND ${CMAKE_COMMAND} -E copy build.yaml ${VELORA_STAGED_RESOURCES}/Settings/build.yaml
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:make_clips> ${VELORA_STAGED_RESOURCES}
   COMMAND ${CMAKE_COMMAND} -E touch resources.stamp
-  DEPENDS ${resource_files} ${PROJECT_BINARY_DIR}/resources.list ${PROJECT_BINARY_DIR}/build.yaml
-  COMMENT "Staging resources")
+  DEPENDS ${resource_files} ${PROJECT_BINARY_DIR}/resources.list ${PROJECT_BINARY_DIR}/build.yaml make_clips
+  COMMENT "Staging resources and generating the clips")
 add_custom_target(resources DEPENDS resources.stamp)

@@ -21,7 +21,9 @@ struct World {
 
   std::vector<AudioSource*> playing;
   std::vector<AudioListener*> listeners;
+  // The first `recordedCount` are the record; the rest keep their strings' room for the next ones.
   std::vector<Audio::Started> recorded;
+  size_t recordedCount = 0;
   bool recording = false;
   uint64_t lastPlayId = 0;
 };
@@ -53,6 +55,7 @@ void AudioSource::SetPitch(float pitch) { pitch_ = Limit(pitch, kMaxPitch); }
 
 void AudioSource::Play() {
   if (!isActiveAndEnabled() || !clip_ || !clip_->isLoaded()) return;
+  clip_->data();  // compressed music is decoded on its first play, never in the device's mix
   [[maybe_unused]] static const bool added = (Loop::AddSystem(Stage::Effects, &AdvanceAll), true);
 
   World& world = TheWorld();
@@ -60,7 +63,18 @@ void AudioSource::Play() {
   SetStatus(Status::Playing);
   playId_ = ++world.lastPlayId;
   if (world.recording) {
-    world.recorded.push_back({clip_->name, output ? output->name : "", volume_, pitch_, spatialBlend, loop});
+    if (world.recordedCount == world.recorded.size()) world.recorded.emplace_back();
+    Audio::Started& started = world.recorded[world.recordedCount++];
+    started.clip.assign(clip_->name);
+    if (output) {
+      started.group.assign(output->name);
+    } else {
+      started.group.clear();
+    }
+    started.volume = volume_;
+    started.pitch = pitch_;
+    started.spatialBlend = spatialBlend;
+    started.loop = loop;
   }
 }
 
@@ -125,6 +139,12 @@ AudioListener* Audio::listener() {
 
 void Audio::StartRecording() { TheWorld().recording = true; }
 
-std::vector<Audio::Started> Audio::TakeRecorded() { return std::exchange(TheWorld().recorded, {}); }
+std::vector<Audio::Started> Audio::TakeRecorded() {
+  World& world = TheWorld();
+  const auto end = world.recorded.begin() + static_cast<std::ptrdiff_t>(world.recordedCount);
+  std::vector<Started> taken(world.recorded.begin(), end);
+  world.recordedCount = 0;
+  return taken;
+}
 
 }  // namespace engine

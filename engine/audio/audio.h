@@ -108,7 +108,8 @@ class Audio {
   // The one enabled last; null when none is.
   static AudioListener* listener();
 
-  // Off until asked for, since a record allocates.
+  // Off until asked for. The record keeps its room between takes, so that once warm a start is recorded
+  // without allocating; a take allocates.
   static void StartRecording();
   // The starts since the last call.
   static std::vector<Started> TakeRecorded();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,9 +19,15 @@ struct AudioData {
   size_t frameCount() const { return samples.size() / channels; }
 };
 
-// Reads mono or stereo WAV with 8, 16, 24 or 32-bit integer or 32-bit float samples. Anything else throws
+enum class AudioFileType { Wav, Ogg };
+
+// Mono or stereo WAV, Ogg Vorbis or anything else the decoder reads. Anything it cannot read throws
 // std::runtime_error naming `file`.
-AudioData DecodeWav(std::string_view bytes, std::string_view file);
+AudioData DecodeAudio(std::string_view bytes, std::string_view file);
+// The file's length in seconds, from its header alone; throws as DecodeAudio does.
+float MeasureAudio(std::string_view bytes, std::string_view file);
+// 16-bit WAV, or Ogg Vorbis at `quality` from 0 (smallest) to 1.
+std::string EncodeAudio(const AudioData& data, AudioFileType type, float quality = 0.4f);
 
 class AudioClip : public Asset {
  public:
@@ -28,24 +35,35 @@ class AudioClip : public Asset {
 
   // Loads at once; the loader runs again when the clip is loaded after an Unload.
   explicit AudioClip(Loader loader);
+  // Measures at once, but decodes only when the samples are first asked for. `measure` checks the file and
+  // answers its length in seconds.
+  AudioClip(Loader loader, std::function<float()> measure);
 
-  // The clip registered at the path or the WAV file there, loaded again if it was unloaded. Null when the
-  // path holds neither.
+  // The clip registered at the path or the audio file there (WAV or Ogg Vorbis, found without its
+  // extension), loaded again if it was unloaded. Null when the path holds neither. A WAV is decoded at once,
+  // anything else on its first play.
   static std::shared_ptr<AudioClip> Load(std::string_view path);
   // Frees the samples. Sources that play the clip stop, and it plays no more until it is loaded again.
-  void Unload() { data_.reset(); }
+  void Unload();
 
-  bool isLoaded() const { return data_ != nullptr; }
+  bool isLoaded() const { return loaded_; }
   // In seconds; 0 while unloaded.
-  float length() const;
-  // Null while unloaded. Never changed, so a device thread may keep and read it.
-  const std::shared_ptr<const AudioData>& data() const { return data_; }
+  float length() const { return loaded_ ? length_ : 0; }
+  // Null while unloaded; decodes a measured file the first time. The samples never change, so a device
+  // thread may keep and read them.
+  const std::shared_ptr<const AudioData>& data() const;
+  // The same, without decoding: null until something asked for the data.
+  const std::shared_ptr<const AudioData>& decoded() const { return data_; }
 
  private:
   void EnsureLoaded();
+  void Decode() const;
 
   Loader loader_;
-  std::shared_ptr<const AudioData> data_;
+  std::function<float()> measure_;
+  bool loaded_ = false;
+  float length_ = 0;
+  mutable std::shared_ptr<const AudioData> data_;
 };
 
 }  // namespace engine

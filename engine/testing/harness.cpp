@@ -1,5 +1,8 @@
 #include "engine/testing/harness.h"
 
+#include <cmath>
+
+#include "engine/audio/output_mix.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 
@@ -19,6 +22,18 @@ void Harness::Step(int frames) {
 void Harness::StepOnce(float seconds) {
   clock.Advance(seconds);
   Loop::Step(seconds);
+  if (!mix_) return;
+  owedFrames_ += static_cast<double>(seconds) * mix_->sampleRate();
+  const double frames = std::floor(owedFrames_);
+  owedFrames_ -= frames;
+  const size_t start = heard.size();
+  heard.resize(start + static_cast<size_t>(frames) * OutputMix::kChannels);
+  mix_->Render(std::span(heard).subspan(start));
+}
+
+void Harness::Listen(OutputMix* mix) {
+  mix_ = mix;
+  owedFrames_ = 0;
 }
 
 void Harness::StepSeconds(float seconds) { Step(RoundToInt(seconds / kFrameSeconds)); }

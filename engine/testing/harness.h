@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/loop.h"
 #include "engine/core/math.h"
 
 namespace engine {
+
+class OutputMix;
 
 // Drives the engine without a window: fixed 1/60 s frames, a clock that follows them, a seeded random
 // source and scripted input. The engine's state is per process and outlives the harness.
@@ -35,10 +38,17 @@ class Harness {
   // Down, a frame, up, a frame.
   void Tap(Vector2 position);
 
+  // After each frame, renders the frame's share of `mix` as a sound device would take it, and appends it to
+  // `heard` (interleaved stereo). Null stops listening.
+  void Listen(OutputMix* mix);
+
   ManualClock clock;
+  std::vector<float> heard;
 
  private:
   Vector2 pointer_;
+  OutputMix* mix_ = nullptr;
+  double owedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -10,13 +10,13 @@ namespace engine::window {
 namespace {
 
 constexpr int kDeviceFrames = 512;
-// About 70 ms: outlasts three missed frames.
+// About 64 ms at 48 kHz: outlasts three missed frames.
 constexpr size_t kQueuedSamples = 6 * kDeviceFrames * OutputMix::kChannels;
 
 }  // namespace
 
 Speaker::Speaker() : samples_(kQueuedSamples) {
-  const SDL_AudioSpec wanted{.freq = OutputMix::kSampleRate,
+  const SDL_AudioSpec wanted{.freq = mix_.sampleRate(),
                              .format = AUDIO_F32SYS,
                              .channels = OutputMix::kChannels,
                              .samples = kDeviceFrames};
