@@ -4,8 +4,10 @@
 
 #include "engine/core/immortal.h"
 #include "framework/audio/music.h"
+#include "framework/audio/sound.h"
 #include "framework/core/events.h"
 #include "framework/entities/spine.h"
+#include "framework/managers/audio_manager.h"
 #include "framework/managers/camera_manager.h"
 #include "framework/managers/canvas_manager.h"
 #include "framework/managers/dependencies_manager.h"
@@ -71,9 +73,9 @@ Module FrameworkModule() {
               RuntimeInitialization({kRoot, "Prompt"}),
               RuntimeInitialization(StaticType<Services>(kRoot, "Services")),
               RuntimeInitialization(StaticType<Share>(kRoot, "Share")),
-              RuntimeInitialization({kRoot, "Sound"}),
+              RuntimeInitialization(StaticType<Sound>(kRoot, "Sound")),
               RuntimeInitialization(StaticType<Vibration>(kRoot, "Vibration")),
-              {kManagers, "AudioManager"},
+              StaticType<Managers::AudioManager>(kManagers, "AudioManager"),
               StaticType<Managers::CameraManager>(kManagers, "CameraManager"),
               StaticType<Managers::CanvasManager>(kManagers, "CanvasManager"),
               StaticType<Managers::DependenciesManager>(kManagers, "DependenciesManager"),
