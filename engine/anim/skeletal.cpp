@@ -109,6 +109,11 @@ void SkeletonPlayer::Advance(float seconds) {
   if (rig_) rig_->state.Advance(std::max(0.0f, seconds * timeScale), rig_->skeleton);
 }
 
+SkeletalPose SkeletonPlayer::pose() const {
+  const Skeleton::Pose& bones = rig_ ? rig_->skeleton.bones : Skeleton::Pose{};
+  return bones.animation ? bones.animation->Sample(bones.time) : SkeletalPose{};
+}
+
 void SkeletonPlayer::PlayStartingAnimation() {
   if (!rig_ || startingAnimation.empty() || rig_->state.GetCurrent(0)) return;
   rig_->state.SetAnimation(0, startingAnimation, startingLoop);

@@ -128,6 +128,11 @@ class SkeletonPlayer {
 
   void Advance(float seconds);
 
+  // Null for a component without data.
+  const SkeletonData* data() const { return rig_ ? rig_->data.get() : nullptr; }
+  // How the data's shape stands now: the setup pose until an animation has posed the skeleton.
+  SkeletalPose pose() const;
+
   // Put on track 0 when the component wakes up, unless that track is already in use.
   std::string startingAnimation;
   bool startingLoop = false;
@@ -159,7 +164,8 @@ class SkeletonAnimation : public Component, public SkeletonPlayer {
   void OnDisable() override;
 };
 
-// A skeleton on the canvas. The pointer passes through it unless `raycastTarget` is set.
+// A skeleton on the canvas, drawing its data's shape in the current pose, tinted by `color`. The pointer
+// passes through it unless `raycastTarget` is set.
 class SkeletonGraphic : public Graphic, public SkeletonPlayer {
  public:
   explicit SkeletonGraphic(std::shared_ptr<const SkeletonData> data);

@@ -58,7 +58,8 @@ class Texture : public Asset {
   uint64_t revision_;
 };
 
-// What a camera draws into. Its image lives in the back-end.
+// What a camera draws into. Its image lives in the back-end, which frees it at the next frame after the
+// texture dies; without a back-end it costs no pixels.
 class RenderTexture : public Texture {
  public:
   RenderTexture(int width, int height, int depthBits = 24)

@@ -49,6 +49,14 @@ GameObject* Templates::Reference(std::string_view path) {
   return entry.reference;
 }
 
+std::vector<std::string> Templates::Paths(std::string_view folder) {
+  std::vector<std::string> paths;
+  for (const auto& [path, entry] : Immortal<Registry>().byPath) {
+    if (IsInFolder(path, folder)) paths.push_back(path);
+  }
+  return paths;
+}
+
 std::vector<GameObject*> Templates::References(std::string_view folder) {
   std::vector<GameObject*> references;
   for (const auto& [path, entry] : Immortal<Registry>().byPath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,9 @@ class Templates {
   static T& Instantiate(const T& reference) {
     return static_cast<T&>(Clone(reference));
   }
+
+  // The paths of the templates at `folder` or below it, sorted; builds nothing.
+  static std::vector<std::string> Paths(std::string_view folder);
 
   // For recipes: builds another template as the last child of `parent`, under its own name.
   static GameObject& Nest(std::string_view path, GameObject& parent);

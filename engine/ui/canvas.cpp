@@ -55,7 +55,7 @@ void Collect(const GameObject& object, const Matrix4& worldToScreen, float alpha
 
   for (const auto& component : object.components()) {
     Graphic* graphic = component->As<Graphic>();
-    if (!graphic || !graphic->enabled()) continue;
+    if (!graphic || !graphic->enabled() || graphic->As<RaycastBlocker>()) continue;
     Rgba color = graphic->color * graphic->tint();
     color.a *= alpha;
     const auto* layout = object.GetComponent<RectTransform>();
@@ -91,12 +91,16 @@ Graphic* FindTopmost(const GameObject& object, Vector2 world) {
   }
   for (const auto& component : object.components() | std::views::reverse) {
     Graphic* graphic = component->As<Graphic>();
-    if (graphic && graphic->enabled() && graphic->raycastTarget && Covers(object, world)) return graphic;
+    if (graphic && graphic->enabled() && graphic->raycastTarget &&
+        (graphic->As<RaycastBlocker>() || Covers(object, world)))
+      return graphic;
   }
   return nullptr;
 }
 
 }  // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return EnabledCanvases(); }
 
 float Canvas::scaleFactor() const { return DisplaySize().y / referenceResolution.y; }
 
@@ -141,6 +145,13 @@ void Canvas::FitDisplay() {
   const Vector2 size{display.x * referenceResolution.y / display.y, referenceResolution.y};
   const auto* rect = gameObject().GetComponent<RectTransform>();
   if (!rect || rect->sizeDelta() != size) PlaceRect(gameObject(), {.size = size});
+}
+
+bool GroupsAllowInteraction(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    if (const auto* group = FindEnabled<CanvasGroup>(*at); group && !group->interactable) return false;
+  }
+  return true;
 }
 
 bool ScreenToLocal(const GameObject& object, Vector2 screenPosition, Vector2& local) {

@@ -14,11 +14,14 @@ class Graphic;
 class CanvasGroup : public Component {
  public:
   float alpha = 1;
-  // False freezes the engine's own controls (scrollbars); other pointer handlers decide for themselves.
+  // False freezes the engine's own controls (scrollbars); other pointer handlers ask GroupsAllowInteraction.
   bool interactable = true;
   // False lets the pointer through.
   bool blocksRaycasts = true;
 };
+
+// False when an enabled CanvasGroup on the object or above it is not interactable: for controls to ask.
+bool GroupsAllowInteraction(const GameObject& object);
 
 // One graphic as the back-end draws it. Screen positions are pixels from the bottom-left corner.
 struct VisibleGraphic {
@@ -32,10 +35,15 @@ struct VisibleGraphic {
 // The root of a UI tree, covering the display; canvases do not nest. Its rectangle (added when missing) is
 // always as high as the reference resolution and as wide as the display's shape makes it. It stays at
 // the origin, unscaled, so UI world positions are canvas units from the centre on every display.
+// Renderers on the UI layer below it are drawn in its order: a ParticleSystem there, with a Circle shape and
+// sizes in canvas units, is the interface's particle effect (Emit for a burst, Play, Stop).
 class Canvas : public Component {
  public:
   Vector2 referenceResolution{1080, 1920};
   Camera* worldCamera = nullptr;
+
+  // The enabled canvases, back to front.
+  static const std::vector<Canvas*>& enabledCanvases();
 
   // Pixels per canvas unit.
   float scaleFactor() const;

@@ -59,6 +59,10 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
 };
 
+// Draws nothing and catches the pointer anywhere on the display, whatever its rectangle: an overlay that
+// locks input. Graphics drawn after it (its later siblings and theirs) still take the pointer first.
+class RaycastBlocker : public Graphic {};
+
 // Lines are separated by "\n" and centred vertically in the rectangle.
 class UIText : public Graphic {
  public:

@@ -81,12 +81,6 @@ void Scrollbar::HandleDrag(const PointerEvent& event) {
   SetValue(InverseLerp(track.x, track.x + track.width, local.x));
 }
 
-bool Scrollbar::IsInteractable() const {
-  for (const GameObject* object = &gameObject(); object; object = object->parent()) {
-    const auto* group = object->GetComponent<CanvasGroup>();
-    if (group && group->enabled() && !group->interactable) return false;
-  }
-  return true;
-}
+bool Scrollbar::IsInteractable() const { return GroupsAllowInteraction(gameObject()); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/anim/skeletal.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/support.h"
 
@@ -158,6 +159,93 @@ TEST_F(SkeletalTest, UnknownNamesFailAndKeepWhatPlays) {
   EXPECT_THAT([&] { graphic.skeleton()->SetSkin("gold"); }, test::ThrowsText("hint has no skin gold"));
   EXPECT_THROW(state.AddAnimation(-1, "In", false), std::invalid_argument);
   EXPECT_EQ(state.GetCurrent(0)->animation->name, "In");
+}
+
+TEST(SkeletonData, ReadsTheShapeAndItsKeys) {
+  Resources::Register("Sprites/star", [] { return std::make_shared<Sprite>(); });
+  const auto data = SkeletonData::Parse(R"(
+shape: {sprite: Sprites/star, size: [120, 60], color: [1, 0.5, 0]}
+animations:
+  - name: Pulse
+    duration: 1
+    keys:
+      - {time: 1, scale: 1, alpha: 0}
+      - {time: 0, scale: [2, 0.5], offset: [0, 10], alpha: 1}
+      - {time: 0.5, rotation: 90, scale: 3}
+  - {name: Still, duration: 1}
+)",
+                                        "star.yaml");
+  EXPECT_EQ(data->shape.kind, SkeletalShape::Kind::Sprite);
+  EXPECT_EQ(data->shape.sprite, Resources::Load<Sprite>("Sprites/star"));
+  EXPECT_EQ(data->shape.size, (Vector2{120, 60}));
+  EXPECT_EQ(data->shape.color, (Rgba{1, 0.5f, 0, 1}));
+
+  const SkeletalClip& pulse = data->RequireAnimation("Pulse");
+  const struct {
+    float time;
+    SkeletalPose pose;
+  } cases[] = {
+      {0, {{0, 10}, {2, 0.5f}, 90, 1}},
+      {0.25f, {{0, 10}, {2.5f, 1.75f}, 90, 0.75f}},
+      {0.75f, {{0, 10}, {2, 2}, 90, 0.25f}},
+      {1, {{0, 10}, {1, 1}, 90, 0}},
+  };
+  for (const auto& [time, pose] : cases) EXPECT_EQ(pulse.Sample(time), pose) << time;
+  EXPECT_EQ(data->RequireAnimation("Still").Sample(0.5f), SkeletalPose{}) << "no keys: the setup pose";
+
+  const auto plain = SkeletonData::Parse("animations: [{name: A, duration: 1}]", "plain.yaml");
+  EXPECT_EQ(plain->shape.kind, SkeletalShape::Kind::None);
+  EXPECT_EQ(SkeletonData::Parse("shape: {primitive: ellipse}\nanimations: []", "dot.yaml")->shape.kind,
+            SkeletalShape::Kind::Ellipse);
+}
+
+TEST_F(SkeletalTest, TheGraphicTakesThePoseOfItsLastTrack) {
+  Resources::RegisterText("Skeletons/bounce", R"(
+shape: {primitive: rectangle}
+animations:
+  - {name: Up, duration: 1, keys: [{time: 0, offset: [0, 0]}, {time: 1, offset: [0, 100]}]}
+  - {name: Spin, duration: 1, keys: [{time: 0, rotation: 0}, {time: 1, rotation: 360}]}
+)");
+  GameObject& other = GameObject::CreateDormant("bouncer");
+  auto& bouncer = other.AddComponent<SkeletonGraphic>(SkeletonData::Load("Skeletons/bounce"));
+  bouncer.startingAnimation = "Up";
+  other.Wake();
+  EXPECT_EQ(bouncer.pose(), SkeletalPose{}) << "not posed before the first frame";
+
+  harness.StepSeconds(0.5f);
+  EXPECT_NEAR(bouncer.pose().offset.y, 50, 1);
+  harness.StepSeconds(1);
+  EXPECT_EQ(bouncer.pose().offset.y, 100) << "a finished animation holds its last pose";
+
+  bouncer.animationState()->SetAnimation(1, "Spin", true);
+  harness.StepSeconds(0.25f);
+  EXPECT_NEAR(bouncer.pose().rotation, 90, 4);
+  EXPECT_EQ(bouncer.pose().offset, Vector2{}) << "one track poses at a time";
+  EXPECT_EQ(test::CountAllocations([&] { harness.StepSeconds(1); }), 0);
+  EXPECT_EQ(graphic.pose(), SkeletalPose{}) << "data without keys";
+}
+
+TEST(SkeletonData, MalformedShapesAndKeysNameTheFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"shape: {sprite: Sprites/none}\nanimations: []", "no sprite at Sprites/none"},
+      {"shape: {primitive: star}\nanimations: []", "primitive star is neither"},
+      {"shape: {}\nanimations: []", "needs a `primitive`"},
+      {"shape: {sprite: a, primitive: ellipse}\nanimations: []", "not both"},
+      {"shape: {primitive: ellipse, size: 3}\nanimations: []", "`size` needs two numbers"},
+      {"shape: {primitive: ellipse, color: [1, x, 1]}\nanimations: []", "`color` is not a number"},
+      {"shape: [ellipse]\nanimations: []", "`shape` is not a map"},
+      {"animations: [{name: A, duration: 1, keys: [{time: 2, alpha: 0}]}]", "a key lies outside animation A"},
+      {"animations: [{name: A, duration: 1, keys: [{alpha: 0}]}]", "needs a `time`"},
+      {"animations: [{name: A, duration: 1, keys: [{time: 0, scale: [1, 2, 3]}]}]", "`scale` needs two"},
+      {"animations: [{name: A, duration: 1, keys: [{time: 0, rotation: .nan}]}]",
+       "`rotation` is not a number"},
+      {"animations: [{name: A, duration: 1, keys: 3}]", "`keys` is not a list"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_THAT([&] { SkeletonData::Parse(row.first, "bad.yaml"); },
+                testing::AllOf(test::ThrowsText("bad.yaml"), test::ThrowsText(row.second)))
+        << row.first;
+  }
 }
 
 TEST(SkeletonData, MalformedDataNamesTheFileAndTheFault) {

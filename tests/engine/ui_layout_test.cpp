@@ -1,5 +1,6 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/ui.h"
@@ -99,6 +100,39 @@ TEST_F(UILayout, VisibleGraphicsComeBackToFrontWithQuadAndColour) {
   EXPECT_EQ(visible[1].color, (Rgba{0.5f, 0.25f, 0, 0.125f}));
   EXPECT_THAT(visible[1].quad,
               ElementsAre(Vector2{310, 475}, Vector2{310, 485}, Vector2{330, 485}, Vector2{330, 475}));
+}
+
+TEST_F(UILayout, PreviewsEachRenderIntoTheirOwnTextureHeadless) {
+  Camera& camera = GameObject::Create("preview camera").AddComponent<Camera>();
+  camera.SetEnabled(false);
+  std::vector<RawImage*> previews;
+  for (int i = 0; i < 3; ++i) {
+    auto& preview = AddRect(canvas, "preview", {.position = {200.0f * i, 0}}).AddComponent<RawImage>();
+    preview.texture = std::make_shared<RenderTexture>(512, 512);
+    previews.push_back(&preview);
+  }
+  const Rgba backgrounds[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < previews.size(); ++i) {
+      camera.targetTexture = std::static_pointer_cast<RenderTexture>(previews[i]->texture);
+      camera.backgroundColor = backgrounds[i];
+      if (pass == 0 || i == 1) camera.Render();
+    }
+  }
+  camera.targetTexture = nullptr;
+  harness.Step();
+
+  const int renders[] = {1, 2, 1};
+  for (size_t i = 0; i < previews.size(); ++i) {
+    const auto& texture = static_cast<const RenderTexture&>(*previews[i]->texture);
+    EXPECT_EQ(texture.renderCount(), renders[i]) << i;
+    EXPECT_EQ(texture.ReadPixels()->GetPixel(511, 511), backgrounds[i]) << i;
+    EXPECT_TRUE(texture.pixels().empty()) << "its image lives in the back-end";
+  }
+  std::vector<VisibleGraphic> visible;
+  Canvas::CollectVisible(visible);
+  ASSERT_EQ(visible.size(), 3);
+  EXPECT_EQ(visible[2].graphic, previews[2]);
 }
 
 TEST_F(UILayout, CrossFadeRunsOnItsOwnClockAndIsReplacedByTheNext) {

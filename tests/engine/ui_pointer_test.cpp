@@ -127,6 +127,46 @@ TEST_F(UIPointer, DragInAScrollViewCancelsTheClickAndMovesTheContent) {
   EXPECT_EQ(view.content->anchoredPosition().x, 0) << "no overshoot";
 }
 
+TEST_F(UIPointer, ADragAcrossButtonsInAScrollViewClicksNothingAndATapClicksOnce) {
+  ScrollView& view = AddScrollView();
+  for (int i = 0; i < 7; ++i) {
+    Listen(AddBox(view.content->gameObject(), std::to_string(i),
+                  {.position = {200.0f * i + 100, 0}, .size = {180, 100}, .anchor = anchor::kLeft}));
+  }
+  // The view's left edge is at x = -200, so cell i's centre starts at 200 i - 100.
+  const std::pair<std::vector<float>, const char*> cases[] = {
+      {{-100}, "0.enter 0.down 0.up 0.click 0.exit"},
+      {{100, 105}, "1.enter 1.down 1.up 1.click 1.exit"},
+      {{100, 60, -150}, "1.enter 1.down begin 1.up 1.exit 0.enter end 0.exit"},
+      {{-150, 150, -150}, "0.enter 0.down 0.exit 1.enter begin 0.up 1.exit 0.enter end 0.exit"},
+      {{100, 150, 100}, "1.enter 1.down begin 1.up end 1.exit"},
+  };
+  for (const auto& [path, expected] : cases) {
+    view.SetNormalizedPosition(0);
+    EXPECT_EQ(Stroke(path), expected) << testing::PrintToString(path);
+  }
+}
+
+TEST_F(UIPointer, ABlockerCatchesThePointerEverywhereAndDrawsNothing) {
+  Listen(AddBox(canvas, "button"));
+  GameObject& lock = AddRect(canvas, "lock", {.size = {1, 1}, .anchor = anchor::kBottomLeft});
+  lock.AddComponent<RaycastBlocker>();
+  Listen(lock);
+  Listen(AddBox(canvas, "splash", {.position = {300, 0}}));
+
+  EXPECT_EQ(Stroke({0}), "lock.enter lock.down lock.up lock.click lock.exit");
+  EXPECT_EQ(Stroke({300}), "splash.enter splash.down splash.up splash.click splash.exit") << "drawn after it";
+  std::vector<VisibleGraphic> visible;
+  Canvas::CollectVisible(visible);
+  EXPECT_EQ(visible.size(), 2);
+
+  lock.AddComponent<CanvasGroup>().blocksRaycasts = false;
+  EXPECT_EQ(Stroke({0}), "button.enter button.down button.up button.click button.exit");
+  lock.GetComponent<CanvasGroup>()->blocksRaycasts = true;
+  lock.SetActive(false);
+  EXPECT_EQ(Stroke({0}), "button.enter button.down button.up button.click button.exit");
+}
+
 TEST_F(UIPointer, ScrollPositionFromCodeIsClampedAndSilent) {
   ScrollView& view = AddScrollView();
   const std::pair<float, float> cases[] = {{0.25f, -250}, {2, -1000}, {NAN, 0}, {-1, 0}};

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "content/templates/ui_art.h"
+#include "engine/anim/skeletal.h"
 #include "engine/audio/audio.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
@@ -49,14 +54,15 @@ class WindowTest : public testing::Test {
     canvas.AddComponent<Canvas>();
   }
 
-  // With VELORA_PICTURES set to a folder, the pictures are kept there to be looked at.
+  // The pictures are kept to be looked at, in VELORA_PICTURES or else the build's "pictures" folder.
   void Shoot() {
     harness.Step();
     picture = window.Capture();
-    if (const char* folder = getenv("VELORA_PICTURES")) {
-      const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-      window.SaveScreenshot(std::string(folder) + "/" + name + ".png");
-    }
+    const char* folder = getenv("VELORA_PICTURES");
+    const std::filesystem::path path = folder ? folder : VELORA_PICTURES_FOLDER;
+    std::filesystem::create_directories(path);
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    window.SaveScreenshot((path / (name + ".png")).string());
   }
 
   Rgba At(Vector3 world) const {
@@ -288,6 +294,101 @@ TEST_F(WindowTest, RenderTextureKeepsItsPictureForReadBackAndForTheCanvas) {
   EXPECT_THAT(OnCanvas(50, -50), Looks(kRed));
 }
 
+TEST_F(WindowTest, DrawsSkeletonsPreviewsParticlesAndInterfaceArtOnTheCanvas) {
+  namespace UiArt = Velora::Content::UiArt;
+  Resources::Register("Sprites/test-star", [] { return UiArt::Icon("star"); });
+  Resources::RegisterText("Skeletons/test-grow", R"(
+shape: {primitive: ellipse, size: [200, 200]}
+animations:
+  - {name: Grow, duration: 1, keys: [{time: 0, scale: 1}, {time: 1, scale: 2, offset: [0, -50]}]}
+)");
+  Resources::RegisterText("Skeletons/test-star", R"(
+shape: {sprite: Sprites/test-star, color: [1, 1, 1, 0.5]}
+animations: [{name: Turn, duration: 1, keys: [{time: 1, rotation: 180}]}]
+)");
+  const auto addSkeleton = [&](const char* path, const char* animation, Vector2 position, Vector2 size) {
+    GameObject& object = AddRect(canvas, path, {position, size});
+    object.SetActive(false);
+    auto& skeleton = object.AddComponent<SkeletonGraphic>(SkeletonData::Load(path));
+    skeleton.startingAnimation = animation;
+    object.SetActive(true);
+    return &skeleton;
+  };
+  SkeletonGraphic* grow = addSkeleton("Skeletons/test-grow", "Grow", {-300, 600}, {50, 50});
+  grow->color = kRed;
+  addSkeleton("Skeletons/test-star", "Turn", {300, 600}, {256, 256});
+
+  // A preview of a model that only its own camera sees.
+  Camera& preview = Add<Camera>({0, 0, 500});
+  preview.backgroundColor = UiArt::kSky;
+  preview.cullingMask = Layers::Bit(9);
+  preview.targetTexture = std::make_shared<RenderTexture>(512, 512);
+  preview.SetEnabled(false);
+  camera.cullingMask = ~Layers::Bit(9);
+  MeshRenderer& model = AddMesh(Mesh::Box({2, 2, 2}), {0, 0, 505}, kGreen);
+  model.gameObject().SetLayer(9);
+  model.transform().SetLocalEulerAngles({0, 30, 0});
+  preview.Render();
+  AddGraphic<RawImage>({0, 0}, kWhite, {400, 400}).texture = preview.targetTexture;
+
+  GameObject& bang = AddRect(canvas, "bang", {{0, -450}, {10, 10}});
+  bang.SetLayer(Layers::kUI);
+  auto& particles = bang.AddComponent<ParticleSystem>();
+  particles.speed = {};
+  particles.size = {80, 80};
+  particles.lifetime = {10, 10};
+  particles.color = kYellow;
+  particles.Emit(1);
+
+  auto& button = AddGraphic<Image>({0, 350}, UiArt::kAccent, {600, 150});
+  button.sprite = UiArt::Button();
+  button.type = Image::Type::Sliced;
+  float x = -400;
+  for (const char* name : {"coin", "gem", "lock", "video", "gift"}) {
+    AddGraphic<Image>({std::exchange(x, x + 200), -750}, kWhite, {128, 128}).sprite = UiArt::Icon(name);
+  }
+  harness.StepSeconds(1);
+  Shoot();
+
+  EXPECT_THAT(OnCanvas(-300, 550), Looks(kRed)) << "the skeleton's colour";
+  EXPECT_THAT(OnCanvas(-480, 550), Looks(kRed)) << "grown to twice its size";
+  EXPECT_THAT(OnCanvas(-300, 800), Looks(kBlack)) << "and moved down";
+  EXPECT_GT(Ink({200, 500, 200, 200}), 0.3f) << "the star";
+  EXPECT_LT(OnCanvas(300, 600).r, 0.6f) << "at half alpha";
+  EXPECT_THAT(OnCanvas(0, 0), Looks(kGreen)) << "the model in the preview";
+  EXPECT_THAT(OnCanvas(-190, 190), Looks(UiArt::kSky)) << "the preview's background";
+  EXPECT_GT(OnCanvas(0, -450).g, 0.8f) << "a particle";
+  EXPECT_LT(OnCanvas(0, -450).b, 0.1f);
+  EXPECT_THAT(OnCanvas(0, 370), Looks(UiArt::kAccent)) << "the button's face";
+  EXPECT_THAT(OnCanvas(0, 285), testing::Not(Looks(UiArt::kAccent))) << "its darker lower edge";
+  for (float icon = -400; icon <= 400; icon += 200) EXPECT_GT(Ink({icon - 50, -800, 100, 100}), 0.5f) << icon;
+}
+
+TEST_F(WindowTest, EveryPreviewOwnsATextureThatGoesWithIt) {
+  Camera& preview = Add<Camera>({0, 0, 500});
+  preview.SetEnabled(false);
+  preview.backgroundColor = kBlue;
+  RawImage& shown = AddGraphic<RawImage>({});
+  Shoot();
+  const int before = window.gpuTextures();
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::shared_ptr<RenderTexture>> page;
+    for (int cell = 0; cell < 8; ++cell) {
+      page.push_back(std::make_shared<RenderTexture>(512, 512));
+      preview.targetTexture = page.back();
+      preview.Render();
+    }
+    preview.targetTexture = nullptr;
+    shown.texture = page[round % 8];
+    Shoot();
+    EXPECT_THAT(OnCanvas(0, 0), Looks(kBlue));
+    EXPECT_LE(window.gpuTextures(), before + 8);
+  }
+  shown.texture = nullptr;
+  Shoot();
+  EXPECT_EQ(window.gpuTextures(), before);
+}
+
 TEST_F(WindowTest, SavesAScreenshotOrSaysWhyNot) {
   const std::string file = test::TempPath("shot.png");
   window.SaveScreenshot(file);
@@ -343,6 +444,50 @@ TEST(Window, NeverRunsAheadOfTheTargetRateWhilePlayingSound) {
   }
   EXPECT_GT(seconds, 0.495f);
   EXPECT_GT(window.renderSeconds(), 0);
+}
+
+TEST(Window, FeedsTheMixToTheSoundDeviceAtItsRate) {
+  const std::string recording = test::TempPath("sound.raw");
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  auto& source = GameObject::Create("source").AddComponent<AudioSource>();
+  source.SetClip(std::make_shared<AudioClip>([] {
+    AudioData tone{48000, 1};
+    for (int i = 0; i < 48000; ++i)
+      tone.samples.push_back(static_cast<int16_t>(8192 * std::sin(2 * kPi * 440 * i / 48000)));
+    return tone;
+  }));
+  source.loop = true;
+  {
+    Window window = OpenWindow("disk");
+    source.Play();
+    Time::SetTargetFrameRate(60);
+    for (int frame = 0; frame < 40; ++frame) {
+      window.Pace();
+      window.Draw();
+    }
+  }
+  source.gameObject().Destroy();
+  test::TakeInfos();
+
+  std::ifstream file(recording, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+  std::vector<float> left;
+  for (size_t at = 0; at + 2 * sizeof(float) <= bytes.size(); at += 2 * sizeof(float)) {
+    left.push_back(*reinterpret_cast<const float*>(bytes.data() + at));
+  }
+  // A late frame may leave a gap of silence, so the pitch comes from the usual spacing of zero crossings.
+  std::vector<ptrdiff_t> spacings;
+  float peak = 0;
+  for (size_t at = 1, last = 0; at < left.size(); ++at) {
+    peak = std::max(peak, std::abs(left[at]));
+    if ((left[at - 1] < 0) == (left[at] < 0) || left[at - 1] == 0) continue;
+    if (last > 0) spacings.push_back(static_cast<ptrdiff_t>(at - last));
+    last = at;
+  }
+  ASSERT_GT(spacings.size(), 88u) << "a tenth of a second of the tone";
+  std::ranges::nth_element(spacings, spacings.begin() + spacings.size() / 2);
+  EXPECT_NEAR(spacings[spacings.size() / 2], 48000 / 440.0 / 2, 1) << "440 Hz at 48 kHz";
+  EXPECT_NEAR(peak, 0.25f, 0.01f);
 }
 
 TEST(Window, NeedsADisplay) {

@@ -39,7 +39,19 @@ float AlignmentOf(const UIText& text) {
   return text.alignment == UIText::Alignment::Left ? 0 : 1;
 }
 
+// White, with a soft edge one pixel wide at the size it is made.
+std::shared_ptr<Texture> PaintDisc() {
+  constexpr int kSize = 128;
+  return Texture::Paint(kSize, kSize, [](Vector2 uv) {
+    const float outside = ((uv - Vector2{0.5f, 0.5f}).Length() - 0.5f) * kSize;
+    return Rgba::White().WithAlpha(Clamp01(0.5f - outside));
+  });
+}
+
 }  // namespace
+
+CanvasPass::CanvasPass(Painter& painter, Font& font, ScenePass& scene)
+    : painter_(painter), font_(font), scene_(scene), disc_(PaintDisc()) {}
 
 void CanvasPass::Draw() {
   screen_ = {
@@ -87,6 +99,8 @@ std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {
     AddRectangle(shape_, rect, raw->uvRect);
     return raw->texture;
   }
+  if (const auto* skeleton = graphic.As<SkeletonGraphic>())
+    return AddSkeleton(shape_, *skeleton, rect, disc_);
   if (const auto* text = graphic.As<UIText>()) {
     const float alignment = AlignmentOf(*text);
     font_.AddText(shape_, text->text, static_cast<float>(text->fontSize),

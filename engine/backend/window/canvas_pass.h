@@ -11,8 +11,7 @@ namespace engine::window {
 // Draws the canvases over the display: their graphics, and between them the renderers that belong to the UI.
 class CanvasPass {
  public:
-  CanvasPass(Painter& painter, Font& font, ScenePass& scene)
-      : painter_(painter), font_(font), scene_(scene) {}
+  CanvasPass(Painter& painter, Font& font, ScenePass& scene);
 
   void Draw();
 
@@ -33,6 +32,7 @@ class CanvasPass {
   // Neighbouring graphics with one texture share a draw.
   std::shared_ptr<Mesh> batch_ = std::make_shared<Mesh>();
   std::shared_ptr<Texture> batchTexture_;
+  std::shared_ptr<Texture> disc_;  // for the ellipses of skeletons
 };
 
 }  // namespace engine::window

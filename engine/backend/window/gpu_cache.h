@@ -21,6 +21,8 @@ class GpuCache {
   // Transparent while nothing has been drawn into it.
   std::vector<Pixel> ReadPixels(const RenderTexture& texture);
   void FreeExpired();
+  // The textures and render targets that have an OpenGL copy.
+  int textureCount() const { return static_cast<int>(textures_.size()); }
 
  private:
   struct Copy {

@@ -31,6 +31,7 @@ class Painter {
 
   const View& view() const { return view_; }
   int drawCalls() const { return drawCalls_; }
+  int textureCount() const { return cache_.textureCount(); }
 
  private:
   const Program& BindTextures(const Surface& surface);

@@ -1,9 +1,11 @@
 #include "engine/backend/window/shapes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/scratch.h"
 #include "engine/render/light.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::window {
 namespace {
@@ -94,6 +96,33 @@ void AddImage(Mesh& mesh, const Image& image, Rect rect) {
   Rect shown = kWholeTexture;
   (image.fillMethod == Image::FillMethod::Horizontal ? shown.width : shown.height) = image.fillAmount();
   AddRectangle(mesh, {rect.x, rect.y, rect.width * shown.width, rect.height * shown.height}, shown);
+}
+
+std::shared_ptr<Texture> AddSkeleton(Mesh& mesh, const SkeletonGraphic& graphic, Rect rect,
+                                     const std::shared_ptr<Texture>& disc) {
+  const SkeletonData* data = graphic.data();
+  if (!data || data->shape.kind == SkeletalShape::Kind::None) return nullptr;
+  const SkeletalShape& shape = data->shape;
+  const SkeletalPose pose = graphic.pose();
+  const Vector2 size = shape.size.value_or(Vector2{rect.width, rect.height});
+  const Vector2 half{size.x * pose.scale.x / 2, size.y * pose.scale.y / 2};
+  const Vector2 centre{rect.x + rect.width / 2 + pose.offset.x, rect.y + rect.height / 2 + pose.offset.y};
+  const float cos = std::cos(pose.rotation * kDegToRad), sin = std::sin(pose.rotation * kDegToRad);
+  const Rgba color = shape.color.WithAlpha(shape.color.a * Clamp01(pose.alpha));
+  const auto corner = [&](Vector2 at) {
+    const Vector2 local{(2 * at.x - 1) * half.x, (2 * at.y - 1) * half.y};
+    return Vertex{
+        .position = {centre.x + cos * local.x - sin * local.y, centre.y + sin * local.x + cos * local.y, 0},
+        .uv = at,
+        .color = color};
+  };
+  const Vertex corners[] = {corner(anchor::kBottomLeft), corner(anchor::kTopLeft), corner(anchor::kTopRight),
+                            corner(anchor::kBottomRight)};
+  // A mirroring scale turns the quad over; keep it facing the display.
+  constexpr uint32_t kFacing[] = {0, 1, 2, 0, 2, 3}, kTurned[] = {0, 2, 1, 0, 3, 2};
+  mesh.AddTriangles(corners, pose.scale.x * pose.scale.y < 0 ? kTurned : kFacing);
+  if (shape.kind == SkeletalShape::Kind::Sprite) return shape.sprite->texture;
+  return shape.kind == SkeletalShape::Kind::Ellipse ? disc : nullptr;
 }
 
 void AddParticles(Mesh& mesh, const ParticleSystem& system, const View& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/skeletal.h"
 #include "engine/backend/window/view.h"
 #include "engine/render/particles.h"
 #include "engine/ui/graphic.h"
@@ -12,6 +13,10 @@ inline constexpr Rect kWholeTexture{0, 0, 1, 1};
 // White, in the xy plane.
 void AddRectangle(Mesh& mesh, Rect rect, Rect uv = kWholeTexture);
 void AddImage(Mesh& mesh, const Image& image, Rect rect);
+// The data's shape in the current pose, coloured by the shape. Answers the texture it is drawn with: the
+// sprite's, `disc` for an ellipse, null for a rectangle or nothing.
+std::shared_ptr<Texture> AddSkeleton(Mesh& mesh, const SkeletonGraphic& graphic, Rect rect,
+                                     const std::shared_ptr<Texture>& disc);
 
 // In world space.
 void AddParticles(Mesh& mesh, const ParticleSystem& system, const View& view);

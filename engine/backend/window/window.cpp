@@ -178,4 +178,6 @@ float Window::renderSeconds() const { return state_->renderSeconds; }
 
 int Window::drawCalls() const { return state_->renderer.painter().drawCalls(); }
 
+int Window::gpuTextures() const { return state_->renderer.painter().textureCount(); }
+
 }  // namespace engine

@@ -41,6 +41,8 @@ class Window {
   float renderSeconds() const;
   // In the last Draw or Capture.
   int drawCalls() const;
+  // The textures held by the graphics driver; those of a dead texture go at the next frame.
+  int gpuTextures() const;
 
  private:
   struct State;
