@@ -25,6 +25,8 @@ class Device {
   static inline Reachability reachability = Reachability::ViaLocalAreaNetwork;
   // The rotation rate; empty on a machine without a gyroscope.
   static inline std::optional<Vector3> gyroscope;
+  // The hardware model, as a phone reports it ("iPhone10,3").
+  static inline std::string model = "Linux desktop";
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace Velora::Application::Entities {
 void ClothPreviewElement::Show(const Managers::ClothData& data) {
   if (data.clothType != clothType) return;
   Activate();
-  meshRenderer->propertyBlock.SetTexture("_MainTex", data.GetClothesTexture());
+  mpBlock = {};
+  mpBlock.SetTexture(textureId, data.GetClothesTexture());
+  meshRenderer->propertyBlock = mpBlock;
 }
 
 void ClothPreviewController::ShowClothes(const Managers::ClothData& data) {
@@ -34,12 +36,16 @@ void ModelImgDrawer::RenderBikeToTexture(const Target& texture, const Managers::
   characterPreview->SetBikeSkin(bikeData);
   UpdatePreviewScale();
   Render(texture);
+  Deactivate();
+  characterPreview->Deactivate();
 }
 
 void ModelImgDrawer::RenderClothToTexture(const Target& texture, const Managers::ClothData& clothData) {
   clothPreviewController->ShowClothes(clothData);
   Activate();
   Render(texture);
+  Deactivate();
+  clothPreviewController->HideClothes();
 }
 
 void ModelImgDrawer::RenderHelmetToTexture(const Target& texture, const Managers::HelmetData& helmetData) {
@@ -47,21 +53,20 @@ void ModelImgDrawer::RenderHelmetToTexture(const Target& texture, const Managers
   Activate();
   helmet->SetHelmetForPlayer(helmetData);
   Render(texture);
+  Deactivate();
+  helmet->Deactivate();
 }
 
 void ModelImgDrawer::UpdatePreviewScale() {
   const bool assembled = characterPreview->bike->bikeSettings.bikeType == Bike::BikeType::Default;
-  characterPreview->SetScale(assembled ? 0.65f : 0.4f);
+  characterPreview->SetScale(assembled ? defaultBikeScale : specialBikeScale);
 }
 
+// Synchronous, so the texture holds the picture when the caller goes on.
 void ModelImgDrawer::Render(const Target& texture) {
   camera->targetTexture = texture;
   camera->Render();
   camera->targetTexture = nullptr;
-  Deactivate();
-  characterPreview->Deactivate();
-  helmet->Deactivate();
-  clothPreviewController->HideClothes();
 }
 
 }  // namespace Velora::Application::Entities

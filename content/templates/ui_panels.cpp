@@ -1,0 +1,386 @@
+#include "content/templates/ui_panels.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content/templates/ui_art.h"
+#include "content/templates/ui_widgets.h"
+#include "engine/anim/skeletal.h"
+#include "engine/render/particles.h"
+#include "engine/resources/templates.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/entities/spine.h"
+#include "game/ui/store/skin_tones.h"
+#include "game/ui/store/store_decor.h"
+#include "game/ui/widgets/currency_to_counter.h"
+#include "game/ui/widgets/location_progress_panel.h"
+#include "game/ui/widgets/mission_panel.h"
+#include "game/ui/widgets/not_enough_text_effect.h"
+#include "game/ui/widgets/upgrade_buttons.h"
+
+namespace Velora::Content {
+
+using namespace Application::Entities;
+using engine::GameObject;
+using engine::Image;
+using engine::Placement;
+using engine::Sprite;
+using engine::Vector2;
+namespace anchor = engine::anchor;
+
+namespace {
+
+using Rarity = Application::Managers::BikeData::Rarity;
+
+constexpr int kTitleSize = 40;
+constexpr int kTextSize = 36;
+constexpr Rgba kDarkPanel{0.16f, 0.18f, 0.24f, 0.92f};
+constexpr Rgba kBarGround{0.1f, 0.11f, 0.15f, 0.85f};
+constexpr Rgba kBarPrevious{1, 1, 1, 0.45f};
+constexpr Rgba kVideoEdge{0.33f, 0.25f, 0.7f};
+constexpr Rgba kVideoStrick{1, 1, 1, 0.4f};
+constexpr Rgba kGoodDone{0.26f, 0.52f, 0.32f, 0.95f};
+constexpr const char* kLineSkeleton = "Skeletons/UI/TitleLine";
+
+// The rarities in value order, as the store's art shows them; the settings' colours are the same.
+constexpr std::array<Rgba, 10> kRarityColors{{{0.55f, 0.62f, 0.7f},
+                                              {0.2f, 0.6f, 1},
+                                              {0.2f, 0.8f, 0.45f},
+                                              {0.65f, 0.35f, 0.95f},
+                                              {1, 0.7f, 0.15f},
+                                              {0.15f, 0.8f, 0.85f},
+                                              {1, 0.5f, 0.25f},
+                                              {0.95f, 0.3f, 0.65f},
+                                              {0.95f, 0.25f, 0.2f},
+                                              {0.35f, 0.3f, 0.85f}}};
+
+Rgba RarityColor(Rarity rarity) { return kRarityColors.at(static_cast<size_t>(rarity)); }
+
+std::string WidgetPath(std::string_view name) { return std::string(kWidgetsFolder) + std::string(name); }
+
+Image& AddImage(GameObject& object, std::shared_ptr<Sprite> sprite, Rgba color,
+                Image::Type type = Image::Type::Sliced) {
+  auto& image = object.AddComponent<Image>();
+  image.sprite = std::move(sprite);
+  image.type = type;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+Node& AddImageNode(GameObject& parent, std::string_view name, const Placement& placement,
+                   std::shared_ptr<Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
+  GameObject& object = engine::AddRect(parent, name, placement);
+  AddImage(object, std::move(sprite), color, type);
+  return object.AddComponent<Node>();
+}
+
+Node& AddStretchedImage(GameObject& parent, std::string_view name, std::shared_ptr<Sprite> sprite, Rgba color,
+                        const engine::Margins& margins = {}) {
+  GameObject& object = engine::AddStretched(parent, name, margins);
+  AddImage(object, std::move(sprite), color);
+  return object.AddComponent<Node>();
+}
+
+Node& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement) {
+  return AddImageNode(parent, icon, placement, UiArt::Icon(icon), Rgba::White(), Image::Type::Simple);
+}
+
+// A bar that fills from the left.
+Node& AddFill(GameObject& parent, std::string_view name, Rgba color) {
+  GameObject& object = engine::AddStretched(parent, name);
+  Image& image = AddImage(object, UiArt::Pill(), color, Image::Type::Filled);
+  image.fillMethod = Image::FillMethod::Horizontal;
+  return object.AddComponent<Node>();
+}
+
+Text& AddText(GameObject& object, std::string_view text, int fontSize,
+              engine::UIText::Alignment alignment = engine::UIText::Alignment::Center) {
+  auto& label = object.AddComponent<engine::UIText>();
+  label.fontSize = fontSize;
+  label.color = UiArt::kText;
+  label.alignment = alignment;
+  label.raycastTarget = false;
+  auto& entity = object.AddComponent<Text>();
+  entity.SetText(text);
+  return entity;
+}
+
+Text& AddText(GameObject& parent, std::string_view name, const Placement& placement, std::string_view text,
+              int fontSize, engine::UIText::Alignment alignment = engine::UIText::Alignment::Center) {
+  return AddText(engine::AddRect(parent, name, placement), text, fontSize, alignment);
+}
+
+// `starting` plays from the start, looping.
+template <class T = Spine>
+T& AddSpine(GameObject& parent, std::string_view name, const Placement& placement, std::string_view data,
+            Rgba color = Rgba::White(), const char* starting = nullptr) {
+  GameObject& object = engine::AddRect(parent, name, placement);
+  auto& graphic = object.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load(data));
+  graphic.color = color;
+  if (starting) {
+    graphic.startingAnimation = starting;
+    graphic.startingLoop = true;
+  }
+  return object.AddComponent<T>();
+}
+
+engine::ParticleSystem& AddBurst(GameObject& parent, Rgba color, int count, float speed) {
+  GameObject& object = engine::AddRect(parent, "Bang", {.size = {10, 10}});
+  auto& burst = object.AddComponent<engine::ParticleSystem>();
+  burst.loop = false;
+  burst.duration = 0.5f;
+  burst.unscaledTime = true;
+  burst.emission.rateOverTime = 0;
+  burst.emission.burst = count;
+  burst.shape.type = engine::ParticleSystem::ShapeType::Circle;
+  burst.shape.radius = 20;
+  burst.lifetime = {0.35f, 0.6f};
+  burst.speed = {speed * 0.5f, speed};
+  burst.size = {12, 26};
+  burst.color = color;
+  burst.endScale = 0.3f;
+  return burst;
+}
+
+// A badge that the panels stretch: a coloured ground, its title over it.
+void BuildBadge(GameObject& root, Node*& background, Text*& title, float width, Rgba color) {
+  engine::PlaceRect(root, {.size = {width, 64}});
+  background = &AddStretchedImage(root, "Background", UiArt::Panel(), color);
+  title = &AddText(engine::AddStretched(root, "Title"), "{0}", kTextSize);
+}
+
+void BuildRarityPanel(GameObject& root) {
+  auto& panel = root.AddComponent<RarityPanel>();
+  BuildBadge(root, panel.background, panel.rarityText, 200, RarityColor(Rarity::Basic));
+  panel.lineSpine = &AddSpine(root, "Line", {.position = {0, -56}, .size = {560, 6}}, kLineSkeleton);
+}
+
+void BuildRaritySpine(GameObject& root) {
+  engine::PlaceRect(root, {.size = {760, 760}});
+  auto& bursts = root.AddComponent<RaritySpine>();
+  const auto add = [&root](std::string_view name, Rarity rarity) {
+    return &AddSpine(root, name, {.size = {760, 760}}, "Skeletons/UI/RarityBurst", RarityColor(rarity),
+                     "Hidden");
+  };
+  bursts.spineRare = add("Rare", Rarity::Rare);
+  bursts.spineUnique = add("Unique", Rarity::Unique);
+  bursts.spineEpic = add("Epic", Rarity::Epic);
+  bursts.spineLegendary = add("Legendary", Rarity::Legendary);
+  bursts.spineVideo = add("Video", Rarity::Video);
+  bursts.spineMythic = add("Mythic", Rarity::Mythic);
+}
+
+// A pair of stars on each side of the top and the bottom title, one pair per rarity.
+void BuildStoreTitleSpines(GameObject& root) {
+  engine::PlaceRect(root, {.size = {1080, 420}});
+  auto& controller = root.AddComponent<StoreTitleSpinesController>();
+  GameObject& top = engine::AddRect(root, "Top", {.position = {0, 150}, .size = {1080, 90}});
+  GameObject& down = engine::AddRect(root, "Down", {.position = {0, -110}, .size = {1080, 90}});
+  for (size_t rarity = 0; rarity < kRarityColors.size(); ++rarity) {
+    const std::string name = std::to_string(rarity);
+    const Rgba color = kRarityColors[rarity];
+    controller.topSpines.push_back(
+        &AddSpine(top, name, {.position = {-330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", color));
+    controller.downSpines.push_back(
+        &AddSpine(down, name, {.position = {330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", color));
+  }
+  controller.lineSpine = &AddSpine(root, "Line", {.position = {0, -160}, .size = {560, 6}}, kLineSkeleton);
+}
+
+void BuildClothTypePanel(GameObject& root) {
+  auto& panel = root.AddComponent<ClothTypePanel>();
+  const Rgba color{1, 0.6f, 0.2f};
+  BuildBadge(root, panel.background, panel.titleText, 200, color);
+  panel.line = &AddImageNode(root, "Line", {.position = {0, -56}, .size = {560, 6}}, UiArt::Pill(), color);
+  panel.panelColor = color;
+}
+
+void BuildSkinTonePanel(GameObject& root) {
+  // Light to dark, as the cloakroom's tone textures run.
+  constexpr std::array<Rgba, 6> kTones{{{0.98f, 0.84f, 0.72f},
+                                        {0.93f, 0.75f, 0.6f},
+                                        {0.82f, 0.62f, 0.45f},
+                                        {0.66f, 0.46f, 0.31f},
+                                        {0.47f, 0.32f, 0.21f},
+                                        {0.32f, 0.21f, 0.14f}}};
+  constexpr float kStep = 130;
+  engine::PlaceRect(root, {.size = {kStep * kTones.size(), 130}});
+  auto& panel = root.AddComponent<SkinTonePanel>();
+  for (size_t i = 0; i < kTones.size(); ++i) {
+    const float x = (static_cast<float>(i) - (kTones.size() - 1) / 2.0f) * kStep;
+    GameObject& object = engine::AddRect(root, "SkinTone", {.position = {x, 0}, .size = {110, 110}});
+    auto& face = object.AddComponent<Image>();
+    face.sprite = UiArt::Icon("circle");
+    face.color = kTones[i];
+    auto& button = object.AddComponent<SkinToneButton>();
+    button.targetGraphic = &face;
+    button.pressedColor = {0.86f, 0.86f, 0.86f, 1};
+    button.selectedImage =
+        &AddImageNode(object, "Selected", {.size = {128, 128}}, UiArt::Frame(), UiArt::kAccent);
+    button.selectedImage->gameObject().SetActive(false);
+    button.pointerClick.Add([&button] { button.OnSkinElementButtonClicked(); });
+    panel.skinToneElements.push_back(&button);
+  }
+}
+
+// The strip look of the 4.101 strip button, with a face stretched to the top edge so that it can sink.
+template <class Button>
+Button& AddUpgradeStrip(GameObject& parent, std::string_view name, Vector2 position) {
+  constexpr Vector2 kSize{440, 150};
+  GameObject& object = engine::AddRect(parent, name, {.position = position, .size = kSize});
+  auto& button = object.AddComponent<Button>();
+  DressStripButton(button, kSize);
+  engine::StretchRect(button.foreground->gameObject(), {.bottom = 6});
+  button.buttonScale = {};  // the buttons scale themselves
+  return button;
+}
+
+UpgradeButtonSpine& AddButtonSpine(GameObject& parent, std::string_view name, const Placement& placement,
+                                   std::string_view data) {
+  return AddSpine<UpgradeButtonSpine>(parent, name, placement, data);
+}
+
+void BuildUpgradeButtonContainer(GameObject& root) {
+  engine::PlaceRect(root, {.size = {460, 170}});
+  auto& container = root.AddComponent<UpgradeButtonContainer>();
+
+  auto& coins = AddUpgradeStrip<UpgradeButton>(root, "UpgradeButton", {});
+  GameObject& coinFace = coins.foreground->gameObject();
+  coins.descriptionText =
+      &AddText(coinFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
+  coins.activeDescriptionColor = UiArt::kText;
+  coins.unactiveDescriptionColor = {0.9f, 0.9f, 0.92f, 0.8f};
+  coins.activeCoin = &AddIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
+  coins.unactiveCoin = &AddIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
+  coins.unactiveCoin->gameObject().SetActive(false);
+  coins.priceText = &AddShadowText(coinFace, "Price", {.position = {30, -22}, .size = {220, 60}}, "0", 44);
+  coins.spine = &AddButtonSpine(coinFace, "Spark", {.position = {-90, -22}, .size = {64, 64}},
+                                "Skeletons/UI/UpgradeSpark");
+  coins.spineLight =
+      &AddButtonSpine(coins.gameObject(), "Light", {.size = {440, 150}}, "Skeletons/UI/UpgradeLight");
+
+  auto& video = AddUpgradeStrip<UpgradeRewardButton>(root, "UpgradeRewardButton", {});
+  video.activeColors = {kVideoEdge, UiArt::kGem, kVideoStrick};
+  video.unactiveColors = video.activeColors;
+  video.SetAvailability(true);
+  GameObject& videoFace = video.foreground->gameObject();
+  video.descriptionText =
+      &AddText(videoFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
+  AddIcon(videoFace, "video", {.position = {-40, -22}, .size = {56, 56}});
+  video.spineArrow = &AddButtonSpine(videoFace, "Arrow", {.position = {40, -22}, .size = {56, 56}},
+                                     "Skeletons/UI/UpgradeArrow");
+  video.spineLight =
+      &AddButtonSpine(video.gameObject(), "Light", {.size = {440, 150}}, "Skeletons/UI/UpgradeLight");
+  video.gameObject().SetActive(false);
+
+  container.upgradeButton = &coins;
+  container.upgradeRewardButton = &video;
+  container.particle = &AddBurst(root, UiArt::kCoin, 24, 700);
+}
+
+void BuildMissionPanel(GameObject& root) {
+  engine::PlaceRect(root, {.size = {940, 210}});
+  auto& panel = root.AddComponent<MissionPanel>();
+  panel.activeColor = kDarkPanel;
+  panel.completedColor = kGoodDone;
+  panel.parent = &AddStretchedImage(root, "Row", UiArt::Panel(), panel.activeColor);
+
+  panel.description = &AddText(root, "Description", {.position = {-90, 20}, .size = {680, 60}}, "{0}",
+                               kTitleSize, engine::UIText::Alignment::Left);
+  GameObject& bar = engine::AddRect(root, "Bar", {.position = {-90, -50}, .size = {680, 44}});
+  panel.progressBarBackground = &bar.AddComponent<Node>();
+  AddImage(bar, UiArt::Pill(), kBarGround);
+  panel.progressBarPrevious = &AddFill(bar, "Previous", kBarPrevious);
+  panel.progressBarCurrent = &AddFill(bar, "Current", UiArt::kGem);
+  panel.progressBarHighlight = &AddStretchedImage(bar, "Highlight", UiArt::Pill(), Rgba::White());
+  panel.progressText = &AddText(engine::AddStretched(bar, "Progress"), "{0}/{1}", 30);
+
+  panel.gemIcon = &AddIcon(root, "gem", {.position = {330, 30}, .size = {72, 72}});
+  panel.rewardText = &AddText(root, "Reward", {.position = {250, 30}, .size = {110, 50}}, "{0}", kTextSize);
+  panel.checkIcon =
+      &AddSpine(root, "Check", {.position = {330, 30}, .size = {84, 84}}, "Skeletons/UI/MissionCheck");
+  panel.checkIcon->gameObject().SetActive(false);
+
+  GameObject& skip = engine::AddRect(root, "Skip", {.position = {380, -50}, .size = {130, 76}});
+  auto& skipButton = skip.AddComponent<ExtendedButton>();
+  DressButton(skipButton, UiArt::kGem);
+  AddIcon(skip, "video", {.size = {48, 48}});
+  skipButton.pointerClick.Add([&panel] { panel.OnSkipButtonClicked(); });
+  panel.skipButton = &skipButton;
+}
+
+void BuildLocationProgressPanel(GameObject& root) {
+  engine::PlaceRect(root, {.size = {900, 260}});
+  auto& panel = root.AddComponent<LocationProgressPanel>();
+  const auto add = [&root](std::string_view name, Rgba color) {
+    Spine& spine = AddSpine(root, name, {.size = {900, 260}}, "Skeletons/UI/LocationBackground",
+                            color.WithAlpha(0.7f), "Idle");
+    spine.gameObject().SetActive(name == "NewYork");  // until a location is shown
+    return &spine;
+  };
+  auto& spines = panel.backgroundSpines;
+  spines.newYork = add("NewYork", {0.35f, 0.55f, 0.95f});
+  spines.wildWest = add("WildWest", {0.95f, 0.55f, 0.25f});
+  spines.forest = add("Forest", {0.3f, 0.75f, 0.35f});
+  spines.beach = add("Beach", {1, 0.82f, 0.45f});
+  spines.bridge = add("Bridge", {0.9f, 0.35f, 0.3f});
+  spines.egypt = add("Egypt", {0.95f, 0.75f, 0.3f});
+  spines.moon = add("Moon", {0.6f, 0.6f, 0.85f});
+  spines.cave = add("Cave", {0.55f, 0.42f, 0.35f});
+  AddStretchedImage(root, "Ground", UiArt::Panel(), kDarkPanel, {30, 30, 30, 30});
+
+  panel.cityNameText = &AddText(root, "City", {.position = {0, 70}, .size = {800, 64}}, "CITY", 48);
+  GameObject& bar = engine::AddRect(root, "Progress", {.position = {0, -10}, .size = {720, 48}});
+  panel.progressBackground = &bar.AddComponent<Node>();
+  AddImage(bar, UiArt::Pill(), kBarGround);
+  panel.progressLine = &AddFill(bar, "Line", UiArt::kCoin);
+  panel.progressLine->SetProgress(0);
+  panel.progressPercentageText = &AddText(engine::AddStretched(bar, "Percentage"), "{0}%", 32);
+
+  GameObject& coins = engine::AddRect(root, "Coins", {.position = {0, -80}, .size = {400, 60}});
+  panel.coinsParent = &coins.AddComponent<Node>();
+  AddIcon(coins, "coin", {.position = {-70, 0}, .size = {52, 52}});
+  panel.coinsText = &AddText(coins, "Target", {.position = {40, 0}, .size = {200, 56}}, "{0}", kTextSize);
+}
+
+template <class T>
+void BuildCurrencyToCounter(GameObject& root, std::string_view icon, Rgba color) {
+  engine::PlaceRect(root, {.size = {80, 80}});
+  AddImage(root, UiArt::Icon(icon), Rgba::White(), Image::Type::Simple);
+  auto& flight = root.AddComponent<T>();
+  flight.bangParticle = &AddBurst(root, color, 16, 500);
+}
+
+void BuildNotEnoughTextEffect(GameObject& root) {
+  engine::PlaceRect(root, {.size = {640, 90}});
+  auto& effect = root.AddComponent<NotEnoughTextEffect>();
+  effect.notEnoughText = &AddShadowText(root, "Text", {.size = {640, 90}}, "NOT ENOUGH GEMS", 48);
+  effect.notEnoughText->frontText->SetColor(UiArt::kRefusal);
+}
+
+}  // namespace
+
+void RegisterUiPanels() {
+  const auto Register = [](std::string_view path, engine::Templates::Recipe recipe) {
+    engine::Templates::Register(path, std::move(recipe));
+  };
+  Register(WidgetPath("RarityPanel"), BuildRarityPanel);
+  Register(WidgetPath("RaritySpine"), BuildRaritySpine);
+  Register(WidgetPath("StoreTitleSpines"), BuildStoreTitleSpines);
+  Register(WidgetPath("ClothTypePanel"), BuildClothTypePanel);
+  Register(WidgetPath("SkinTonePanel"), BuildSkinTonePanel);
+  Register(WidgetPath("UpgradeButtonContainer"), BuildUpgradeButtonContainer);
+  Register(WidgetPath("MissionPanel"), BuildMissionPanel);
+  Register(WidgetPath("LocationProgressPanel"), BuildLocationProgressPanel);
+  Register("Prefabs/UI/CoinToCounter",
+           [](GameObject& root) { BuildCurrencyToCounter<CoinToCounter>(root, "coin", UiArt::kCoin); });
+  Register("Prefabs/UI/GemsToCounter",
+           [](GameObject& root) { BuildCurrencyToCounter<GemsToCounter>(root, "gem", UiArt::kGemLight); });
+  Register("Prefabs/UI/NotEnoughTextEffect", BuildNotEnoughTextEffect);
+}
+
+}  // namespace Velora::Content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/rect_transform.h"
+#include "game/ui/widgets/buttons.h"
+
+namespace Velora::Content {
+
+inline constexpr std::string_view kWidgetsFolder = "Prefabs/UI/Widgets/";
+
+// White text over a dark shadow copy, as on every button and panel.
+Application::Entities::ShadowText& AddShadowText(engine::GameObject& parent, std::string_view name,
+                                                 const engine::Placement& placement, std::string_view text,
+                                                 int fontSize);
+
+// The look of a pressable button on an existing object: a rounded face of `color` that is its target
+// graphic, pressed at scale 0.9.
+void DressButton(Velora::Entities::Button& button, Rgba color);
+
+// The look of a strip button of `size` on its existing object: hit area, shadow, face, strick and the
+// breathing highlight, in the active colours.
+void DressStripButton(Application::Entities::StripButton& button, Vector2 size);
+
+// "Prefabs/UI/Widgets/<Name>": the buttons, toggles, menu buttons and small widgets; also the texture
+// "Textures/share".
+void RegisterUiWidgets();
+
+}  // namespace Velora::Content
