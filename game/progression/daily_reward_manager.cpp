@@ -1,5 +1,6 @@
 #include "game/progression/daily_reward_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/core/events.h"
@@ -9,6 +10,7 @@
 #include "game/progression/counter_manager.h"
 #include "game/progression/rewards_manager.h"
 #include "game/ui/daily_reward_scene.h"
+#include "game/ui/daily_rewards.h"
 
 namespace Velora::Application::Managers {
 namespace {
@@ -38,7 +40,12 @@ void DailyRewardManager::OnApplicationLoaded() {
   dailyRewardScene() = &Velora::Managers::PrefabsManager::Instantiate<Entities::DailyRewardScene>();
 }
 
-void DailyRewardManager::OnDailyRewardState() { page() = RewardsManager::GetCurrentIndex(); }
+void DailyRewardManager::OnDailyRewardState() { page() = GetToday(); }
+
+int DailyRewardManager::GetToday() {
+  EnsureInit();
+  return std::max(RewardsManager::GetCurrentIndex(), 0);
+}
 
 RewardType DailyRewardManager::GetRewardType(int day) {
   EnsureInit();
@@ -95,30 +102,31 @@ int DailyRewardManager::GetFullGarageLength() {
 }
 
 float DailyRewardManager::GetStartScrollPosition() {
-  const float length = GetFullGarageLength();
-  return -kItemSpacing * RewardsManager::GetCurrentIndex() / length;
+  const int length = GetFullGarageLength();
+  // A calendar of one step has nowhere to scroll.
+  return length > 0 ? static_cast<float>(-kItemSpacing * GetToday()) / static_cast<float>(length) : 0.0f;
 }
 
-Entities::DailyRewardGarageItem& DailyRewardManager::CurrentItem() {
-  const auto& scene = engine::NotNull(dailyRewardScene(), "The daily reward scene");
-  return engine::NotNull(scene.garageController->currentItem, "The calendar's current item");
+void DailyRewardManager::AnimateBike() {
+  const Entities::DailyRewardScene* scene = dailyRewardScene();
+  Entities::DailyRewardGarageItem* item = scene ? scene->garageController->currentItem : nullptr;
+  if (item) item->rewardController->StartSelectAnimation();
 }
-
-void DailyRewardManager::AnimateBike() { CurrentItem().isSelected = true; }
 
 void DailyRewardManager::ReceiveReward() {
   EnsureInit();
   RewardsManager::RequireAvailable();
 
-  const Entities::DailyRewardGarageItem& item = CurrentItem();
-  const RewardType type =
-      item.rewardType == RewardType::Box ? GetRealBoxRewardType(item.day) : item.rewardType;
+  // Today's step, whatever day is in view: the strip can be dragged while the reward is on its way.
+  const int day = GetToday();
+  const RewardType kind = GetRewardType(day);
+  const RewardType type = kind == RewardType::Box ? GetRealBoxRewardType(day) : kind;
   if (type == RewardType::Coin) {
-    CounterManager::AddCoins(GetItemRewardAmount(item.day));
+    CounterManager::AddCoins(GetItemRewardAmount(day));
   } else if (type == RewardType::Gem) {
-    CounterManager::AddGems(GetItemRewardAmount(item.day));
+    CounterManager::AddGems(GetItemRewardAmount(day));
   } else {
-    BikesManager::OpenCellIfFilled(BikesManager::GetDailyRewardBikeByDay(item.day).index);
+    BikesManager::OpenCellIfFilled(BikesManager::GetDailyRewardBikeByDay(day).index);
   }
   RewardsManager::ReceiveReward();
   CounterManager::Save();

@@ -20,6 +20,9 @@ class DailyRewardManager : public StaticClass<DailyRewardManager> {
   // The day in view.
   VELORA_STATIC_FIELD(page, int)
 
+  // The current step, or the first one before the first step opens: the screens never show a day -1.
+  static int GetToday();
+
   // Throws for a negative day.
   static RewardType GetRewardType(int day);
   static RewardType GetRealBoxRewardType(int day);
@@ -40,8 +43,9 @@ class DailyRewardManager : public StaticClass<DailyRewardManager> {
   static int GetCurrentPage() { return page(); }
   static void SetCurrentPage(int value) { page() = value; }
 
+  // Selects the scene's current item, if it has one.
   static void AnimateBike();
-  // Pays the day of the scene's current item. Throws, changing nothing, unless a reward is available.
+  // Pays today's step. Throws, changing nothing, unless a reward is available.
   static void ReceiveReward();
 
  private:
@@ -49,7 +53,6 @@ class DailyRewardManager : public StaticClass<DailyRewardManager> {
   static void StaticInit();
   static void OnApplicationLoaded();
   static void OnDailyRewardState();
-  static Entities::DailyRewardGarageItem& CurrentItem();
 };
 
 }  // namespace Velora::Application::Managers
