@@ -16,6 +16,7 @@ constexpr const char* kIndexKey = "EquipmentIndex";
 void EquipmentManager::StaticInit() {
   Events::CloakroomSelectionUpdate += &OnCloakroomSelectionUpdate;
   Events::CloakroomClothBought += &OnEquipmentChanged;
+  Events::CloakroomHelmetBought += &OnHelmetPutOn;
   Events::EquipmentChangedRequest += &OnEquipmentChanged;
   UpdateEquipmentData();
   const int lastCell = HelmetManager::helmetStartIndex() + HelmetManager::cellsCount() - 1;
@@ -34,10 +35,16 @@ void EquipmentManager::OnCloakroomSelectionUpdate(int cellIndex) {
   currentEquipmentType() =
       cellIndex >= ClothManager::cellsCount() ? EquipmentType::Helmet : EquipmentType::Cloth;
   UpdateEquipmentData();
+  if (cellIndex >= HelmetManager::helmetStartIndex()) equipmentData().helmetIndex = cellIndex;
   Save();
 }
 
 void EquipmentManager::OnEquipmentChanged(int) { UpdateEquipmentData(); }
+
+void EquipmentManager::OnHelmetPutOn(int cellIndex) {
+  UpdateEquipmentData();
+  equipmentData().helmetIndex = cellIndex;
+}
 
 void EquipmentManager::UpdateEquipmentData() {
   equipmentData() = {ClothManager::topClothIndex(), ClothManager::bottomClothIndex(),

@@ -26,6 +26,8 @@ class EquipmentManager : public StaticClass<EquipmentManager> {
   static int GetEquipmentIndex() { return index(); }
   static EquipmentType GetEquipmentType() { return currentEquipmentType(); }
   // This manager may hear the event before the cloth and helmet managers do, so the page calls it again.
+  // The helmet manager even hears it after the page (the screens are built before the managers' boot steps),
+  // so the record takes a selected or bought helmet cell itself, as the helmet manager is about to.
   static void OnCloakroomSelectionUpdate(int cellIndex);
   static void Save();
 
@@ -33,6 +35,7 @@ class EquipmentManager : public StaticClass<EquipmentManager> {
   friend StaticClass;
   static void StaticInit();
   static void OnEquipmentChanged(int cellIndex);
+  static void OnHelmetPutOn(int cellIndex);
   static void UpdateEquipmentData();
 
   VELORA_STATIC_FIELD(equipmentData, EquipmentData)

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "game/progression/equipment_manager.h"
 #include "tests/game/progression/garage_fixture.h"
 
@@ -130,6 +132,42 @@ TEST_F(Cloakroom, CellsFromTheFirstHelmetPageOnAreHelmets) {
   EXPECT_EQ(HelmetManager::GetUnlockCellPrice(48), 90);
   EXPECT_THAT([] { HelmetManager::GetHelmetCellData(39); }, ThrowsText("no helmet cell 39"));
   EXPECT_THAT([] { ClothManager::GetClothCellData(40); }, ThrowsText("Cloakroom page 5 not exist!"));
+}
+
+// The screens are built before the managers' boot steps, so the cloakroom page hears a selection before the
+// helmet manager does: what it marks from the worn record must already name the new helmet.
+TEST_F(Cloakroom, TheWornRecordNamesAHelmetAsSoonAsItIsSelectedOrBought) {
+  std::vector<int> marked;
+  const Velora::Subscriber<int> page([&](int index) {
+    EquipmentManager::OnCloakroomSelectionUpdate(index);
+    marked.push_back(EquipmentManager::GetEquipmentData().helmetIndex);
+  });
+  Events::CloakroomSelectionUpdate += page;
+  EquipmentManager::EnsureInit();
+  ASSERT_EQ(EquipmentManager::GetEquipmentData().helmetIndex, 40);
+
+  // Bought as the page buys it: the selection first, then the purchase.
+  Events::CloakroomSelectionUpdate.Call(41);
+  NewHelmet(41);
+  Events::CloakroomHelmetBought.Call(41);
+  EXPECT_THAT(marked, ElementsAre(41));
+  EXPECT_EQ(EquipmentManager::GetEquipmentData().helmetIndex, 41);
+  EXPECT_FALSE(EquipmentManager::GetEquipmentData().IsIndexMatching(40));
+  EXPECT_EQ(HelmetManager::GetCurrentHelmetData().cellIndex, 41);
+
+  // A cloth selected next keeps it; the old helmet selected again takes the mark back.
+  Events::EquipmentChangedRequest.Call(33);
+  Events::CloakroomSelectionUpdate.Call(33);
+  Events::CloakroomSelectionUpdate.Call(40);
+  EXPECT_THAT(marked, ElementsAre(41, 41, 40));
+  EXPECT_THAT(EquipmentManager::GetEquipmentData(), FieldsAre(33, 0, 40));
+
+  // A purchase heard alone is put on and named too.
+  NewHelmet(42);
+  Events::CloakroomHelmetBought.Call(42);
+  EXPECT_EQ(EquipmentManager::GetEquipmentData().helmetIndex, 42);
+  EXPECT_EQ(HelmetManager::GetEquipmentHelmetIndex(), 42);
+  Events::CloakroomSelectionUpdate -= page;
 }
 
 TEST_F(Cloakroom, WatchedVideosAreCountedApartFromThoseOfBikes) {
