@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/project.h"
+#include "content/templates/audio_entities.h"
 #include "content/templates/bikes.h"
 #include "content/templates/bots.h"
 #include "content/templates/chunks.h"
@@ -12,7 +13,18 @@
 #include "content/templates/lighting.h"
 #include "content/templates/rider.h"
 #include "content/templates/rider_model.h"
+#include "content/templates/screens_overlays.h"
 #include "content/templates/showcase.h"
+#include "content/templates/ui_art.h"
+#include "content/templates/ui_collection.h"
+#include "content/templates/ui_daily.h"
+#include "content/templates/ui_hud.h"
+#include "content/templates/ui_menu.h"
+#include "content/templates/ui_panels.h"
+#include "content/templates/ui_popups.h"
+#include "content/templates/ui_results.h"
+#include "content/templates/ui_store.h"
+#include "content/templates/ui_widgets.h"
 #include "content/track/track_art.h"
 #include "content/track/track_objects.h"
 
@@ -35,6 +47,18 @@ void Register() {
   RegisterDailyRewardScene();
   RegisterCloakroomTextures();
   RegisterHelmetMeshes();
+  RegisterAudioEntities();
+  UiArt::RegisterUiArt();
+  RegisterUiWidgets();
+  RegisterUiPanels();
+  RegisterUiDaily();
+  RegisterUiStore();
+  RegisterScreensOverlays();
+  RegisterUiResults();
+  RegisterUiMenu();
+  RegisterUiCollection();
+  RegisterUiHud();
+  RegisterUiPopups();
 }
 
 }  // namespace Velora::Content

@@ -1,6 +1,11 @@
 #include "game/module.h"
 
+#include "game/audio/mixer_manager.h"
+#include "game/audio/music_manager.h"
+#include "game/audio/sound_manager.h"
+#include "game/audio/vibration_manager.h"
 #include "game/flow/control_manager.h"
+#include "game/flow/devices_manager.h"
 #include "game/flow/events.h"
 #include "game/flow/input_manager.h"
 #include "game/flow/pause_manager.h"
@@ -67,7 +72,7 @@ Module GameModule() {
                                                                          "CurrencyReceiverManager"),
               StaticType<Application::Managers::CurvatureManager>(kManagers, "CurvatureManager"),
               StaticType<Application::Managers::DailyRewardManager>(kManagers, "DailyRewardManager"),
-              {kManagers, "DevicesManager"},
+              StaticType<Application::Managers::DevicesManager>(kManagers, "DevicesManager"),
               StaticType<Application::Managers::ElementsManager>(kManagers, "ElementsManager"),
               {kManagers, "EquipmentManager.EquipmentData"},
               {kManagers, "EquipmentManager.EquipmentType"},
@@ -107,9 +112,9 @@ Module GameModule() {
               {kManagers, "MissionsManager.MissionType"},
               {kManagers, "MissionsManager.Mission"},
               StaticType<Application::Managers::MissionsManager>(kManagers, "MissionsManager"),
-              {kManagers, "MixerManager"},
+              StaticType<Application::Managers::MixerManager>(kManagers, "MixerManager"),
               StaticType<Application::Managers::ModelImagesManager>(kManagers, "ModelImagesManager"),
-              {kManagers, "MusicManager"},
+              StaticType<Application::Managers::MusicManager>(kManagers, "MusicManager"),
               StaticType<Application::Managers::PauseManager>(kManagers, "PauseManager"),
               StaticType<Application::Managers::PlayerManager>(kManagers, "PlayerManager"),
               StaticType<Application::Managers::PopupsManager>(kManagers, "PopupsManager"),
@@ -118,7 +123,7 @@ Module GameModule() {
               {kManagers, "RentManager"},
               StaticType<Application::Managers::SceneManager>(kManagers, "SceneManager"),
               StaticType<Application::Managers::SettingsManager>(kManagers, "SettingsManager"),
-              {kManagers, "SoundManager"},
+              StaticType<Application::Managers::SoundManager>(kManagers, "SoundManager"),
               {kManagers, "StatesManager.State"},
               StaticType<Application::Managers::StatesManager>(kManagers, "StatesManager"),
               StaticType<Application::Managers::TimeManager>(kManagers, "TimeManager"),
@@ -127,7 +132,7 @@ Module GameModule() {
               {kManagers, "UpgradeManager.UpgradeItemType"},
               StaticType<Application::Managers::UpgradeManager>(kManagers, "UpgradeManager"),
               StaticType<Application::Managers::VersionManager>(kManagers, "VersionManager"),
-              {kManagers, "VibrationManager"},
+              StaticType<Application::Managers::VibrationManager>(kManagers, "VibrationManager"),
           },
       .settingsClasses = Application::Settings::Classes(),
   };

@@ -1,6 +1,9 @@
 #include "content/content.h"
+#include "content/templates/screens_overlays.h"
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/resources/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/entities/canvas.h"
@@ -28,6 +31,8 @@ void BuildCamera(engine::GameObject& root) {
   auto& camera = view.AddComponent<engine::Camera>();
   camera.fieldOfView = rig.fieldDefault;
   camera.farClip = kFarClip;
+  // Spatial sounds are heard from the view.
+  view.AddComponent<engine::AudioListener>();
   rig.component = &view.AddComponent<Entities::Node>();
 }
 
@@ -38,11 +43,55 @@ void SetFog() {
   engine::RenderSettings::fogEnd = kFogEnd;
 }
 
+// The views on the canvas, back to front. The control surface, made when the application starts, goes
+// behind them all. Currency is above the popups, which pay into it; the Preloader covers everything at
+// launch.
+constexpr std::string_view kViews[] = {
+    // the HUD, buttons last
+    "Game",
+    "Progress",
+    "Tutorial",
+    "TutorialHint",
+    "PauseButton",
+    "SettingsButton",
+    // the screens
+    "Menu",
+    "Upgrades",
+    "Map",
+    "Rent",
+    "Store",
+    "Cloakroom",
+    "DailyReward",
+    "Background",
+    // the results, over the dimming
+    "Complete",
+    "Lose",
+    "Revive",
+    "FinishPVP",
+    "Gift",
+    "Missions",
+    // the popups
+    "PVP",
+    "Pause",
+    "Settings",
+    "RateUs",
+    "Exchange",
+    "BonusRace",
+    "GemsForAd",
+    "Currency",
+    "LockControl",
+    "BlackSplash",
+    "WhiteSplash",
+    "Preloader",
+};
+
 // Screens and popups go under the canvas, active: each hides itself before its first frame.
 void BuildCanvas(engine::GameObject& canvas) {
   engine::PlaceRect(canvas, {});
   canvas.AddComponent<engine::Canvas>();
   canvas.AddComponent<Entities::Canvas>();
+  for (std::string_view view : kViews)
+    engine::Templates::Nest(std::string(kScreensFolder) + std::string(view), canvas);
 }
 
 }  // namespace

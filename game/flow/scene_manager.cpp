@@ -25,7 +25,10 @@ void SceneManager::OnApplicationLoaded() {
 void SceneManager::OnApplicationStarted() {
   PrefabsManager::Instantiate<Entities::Ground>();
   PrefabsManager::Instantiate<Entities::StoreScene>();
-  PrefabsManager::Instantiate<Entities::Control>().SetParent(CanvasManager::canvas(), false);
+  // Behind every view on the canvas, so that the screens, popups and LockControl take the pointer first.
+  auto& control = PrefabsManager::Instantiate<Entities::Control>();
+  control.SetParent(CanvasManager::canvas(), false);
+  control.transform().SetSiblingIndex(0);
 }
 
 }  // namespace Velora::Application::Managers

@@ -117,18 +117,21 @@ TEST(Executable, AScreenshotOfARaceShowsTheSkyTheTrackAndARider) {
   std::vector<Rgb> pixels(540 * 960);
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
 
-  // The share of the rows from `top` to `bottom`, in the middle half of the picture, that passes the test.
-  const auto share = [&](int top, int bottom, auto passes) {
+  // The share of the rows from `top` to `bottom`, between the columns `left` and `right` (by default the
+  // middle half of the picture), that passes the test.
+  const auto share = [&](int top, int bottom, auto passes, int left = 135, int right = 405) {
     int passed = 0;
     for (int y = top; y < bottom; ++y)
-      passed += std::count_if(&pixels[y * 540 + 135], &pixels[y * 540 + 405], passes);
-    return static_cast<float>(passed) / static_cast<float>(270 * (bottom - top));
+      passed += std::count_if(&pixels[y * 540 + left], &pixels[y * 540 + right], passes);
+    return static_cast<float>(passed) / static_cast<float>((right - left) * (bottom - top));
   };
   const auto sky = [](Rgb p) { return p.b > 190 && p.b > p.r + 40; };
   const auto asphalt = [](Rgb p) { return p.r > 50 && p.b < 150 && std::abs(p.r - p.b) < 40; };
   const auto roadMarking = [](Rgb p) { return std::min({p.r, p.g, p.b}) > 225; };
   const auto redShirt = [](Rgb p) { return p.r > 150 && p.g < 80 && p.b < 80; };
-  EXPECT_GT(share(0, 50, sky), 0.5f);
+  // The HUD's progress bar, pause button and place take the top rows: the sky is looked for to the right of
+  // the place and below the bar, above the buildings on the right.
+  EXPECT_GT(share(150, 230, sky, 360, 480), 0.5f);
   EXPECT_GT(share(600, 960, asphalt), 0.6f);
   EXPECT_GT(share(600, 960, roadMarking), 0.002f);
   EXPECT_GT(share(350, 650, redShirt), 0.002f);

@@ -2,7 +2,6 @@
 
 #include "app/autopilot.h"
 #include "app/race_log.h"
-#include "app/screen_stand_in.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "game/flow/events.h"
@@ -33,7 +32,6 @@ constexpr int kMaxRaceFrames = 3 * 60 * 60;
 class WholeRaceTest : public test::GameTest {
  protected:
   void Autoplay() {
-    ScreenStandIn::Install();
     Autopilot::Install();
     log = &RaceLog::Install();
     Boot();
@@ -190,7 +188,8 @@ TEST_F(WholeRaceTest, TheResultsAreReachedWhenAMissionAndARatingAreBothDue) {
   Record({"MissionsState", "RateState", "FinishState"});
   ChangeState(State::Lose);
   ChangeState(State::Finish);
-  harness.Step(5);
+  // The autopilot taps through the missions screen and the rating.
+  ASSERT_TRUE(harness.StepUntil([this] { return Count("FinishState") > 0; }, 30 * 60));
   EXPECT_THAT(TakeEvents(), ElementsAre("MissionsState", "RateState", "FinishState"));
   EXPECT_EQ(Storage::GetInt(CounterManager::gemsStorageKey), mission.reward);
 }

@@ -1,5 +1,6 @@
 #include "game/flow/control_manager.h"
 #include "game/flow/events.h"
+#include "tests/game/flow/pause_popup.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -12,23 +13,34 @@ class ControlTest : public test::GameTest {};
 
 TEST_F(ControlTest, ATouchChangesTheStateBeforeItIsRelayed) {
   const Names start = {"StateChanged", "GameState", "LevelStarted", "PointerDown", "PointerUp"};
+  // Off the pause popup's panel, on its dimmed background.
+  constexpr Vector2 kAbovePanel{540, 1800};
   const struct {
     std::vector<State> path;
     Names expected;
+    Vector2 at = kTouchPoint;
   } cases[] = {
       {{}, start},
       {{State::MenuTutorial}, start},
       {{State::Game, State::Pause, State::Prepare},
        {"StateChanged", "GameState", "LevelStarted", "Resume", "PointerDown", "PointerUp"}},
-      {{State::Game, State::Pause}, {"PointerDown", "PointerUp"}},
-      {{State::Store}, {"PointerDown", "PointerUp"}},
+      {{State::Game, State::Pause}, {}, kAbovePanel},  // the pause popup takes the touch
+      // A state with no screen over the control (the other screens take their touches themselves).
+      {{State::Game}, {"PointerDown", "PointerUp"}},
   };
   BootToMenu();
   for (const auto& row : cases) {
     test::InChildProcess([&] {
-      for (const State state : row.path) ChangeState(state);
+      for (const State state : row.path) {
+        // Prepare comes after a pause through the pause popup's continue button.
+        if (state == State::Prepare && CurrentState() == State::Pause) {
+          test::LeavePause(harness);
+        } else {
+          ChangeState(state);
+        }
+      }
       Record({"StateChanged", "GameState", "LevelStarted", "Resume", "PointerDown", "PointerUp"});
-      harness.Tap(kTouchPoint);
+      harness.Tap(row.at);
       EXPECT_EQ(TakeEvents(), row.expected) << &row - cases;
     });
   }

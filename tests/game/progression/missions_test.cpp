@@ -48,7 +48,8 @@ class MissionsTest : public test::GameTest {
 
 TEST_F(MissionsTest, ASetHasThreeDifferentTypes) {
   BootToMenu();
-  EXPECT_TRUE(Missions::IsNewMissionsAvailable());
+  // The missions screen of the launch has shown the first set already.
+  EXPECT_FALSE(Missions::IsNewMissionsAvailable());
   Bus::MissionsShown.Call();
   EXPECT_FALSE(Missions::IsNewMissionsAvailable());
 
@@ -208,7 +209,11 @@ TEST_F(MissionsTest, ARestartKeepsTheSetUntilItsCountdownHasRunOut) {
     EXPECT_FALSE(Missions::IsAnyMissionActive());
     EXPECT_NEAR(Missions::GetRemainingTime(), 3600, 1);
   });
-  launch(125, [] { EXPECT_TRUE(Missions::IsAnyMissionActive() && Missions::IsNewMissionsAvailable()); });
+  // A new set, which the missions screen of the launch has shown.
+  launch(125, [] {
+    EXPECT_TRUE(Missions::IsAnyMissionActive());
+    EXPECT_FALSE(Missions::IsNewMissionsAvailable());
+  });
 }
 
 TEST_F(MissionsTest, AnUnknownSavedTypeIsDrawnAgainUnlessItsMissionIsDone) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/collider.h"
@@ -65,10 +66,15 @@ TEST_F(BotTest, ContactWithThePlayerPushesOrCrashesIt) {
   };
   StartRace();
   harness.StepSeconds(2.1f);
+  // Which bot crossed the player's line on its own by now depends on the random draws made so far.
+  const std::vector<Bot*> riders = bots();
+  const auto normal =
+      std::ranges::find_if(riders, [](Bot* each) { return each->GetState() == RiderState::Normal; });
+  ASSERT_NE(normal, riders.end());
   for (const auto& c : cases) {
     InChildProcess([&] {
       SCOPED_TRACE(c.name);
-      Bot& bot = *bots().front();
+      Bot& bot = **normal;
       Place(bot, player().GetPositionX() + 0.5f, player().GetPositionZ() - c.playerAhead);
       bot.isGrounded = c.botGrounded;
       player().isGrounded = c.playerGrounded;

@@ -2,6 +2,7 @@
 #include "game/race/bot_pvp.h"
 #include "game/race/coin_emitter.h"
 #include "game/track/collectables.h"
+#include "tests/game/flow/pause_popup.h"
 #include "tests/game/race/field_fixture.h"
 
 namespace test {
@@ -71,7 +72,8 @@ TEST_F(DuelTest, TheBossDropsCoinsAndGemsInTurnAndTakesThemAlong) {
     EXPECT_FLOAT_EQ(dropped[0]->GetScaleX(), 0.6f);
 
     ChangeState(State::Pause);
-    ChangeState(State::Menu);
+    test::LeavePause(harness, true);
+    ASSERT_EQ(CurrentState(), State::Menu);
     EXPECT_EQ(Lying<Coin>() + Lying<Gem>(), 0u);
   }
 }

@@ -3,6 +3,7 @@
 #include "framework/services/ads.h"
 #include "game/flow/layers.h"
 #include "game/track/props.h"
+#include "tests/game/flow/pause_popup.h"
 #include "tests/game/race/field_fixture.h"
 
 namespace test {
@@ -67,14 +68,14 @@ TEST_F(RunControlTest, ACrashDuringAPauseIsJudgedWhenTheRaceGoesOnButNotAfterARe
   for (const bool restarts : {false, true}) {
     InChildProcess([&] {
       if (restarts) {
-        Events::Resume.Call();
-        ChangeState(State::Menu);
+        test::LeavePause(harness, true);
         StartRace();
         ChangeState(State::Pause);
       }
-      ChangeState(State::Prepare);
+      test::LeavePause(harness);
       ChangeState(State::Game);
-      harness.StepSeconds(2);
+      // Within the second that the duel's result waits before it leaves for the duel offer.
+      harness.StepSeconds(0.5f);
       EXPECT_EQ(CurrentState(), restarts ? State::Game : State::Finish);
       EXPECT_FALSE(Velora::Application::Managers::StatesManager::isPaused());
     });

@@ -47,8 +47,8 @@ TEST_F(DailyStrip, TakingGlidesToTodayWaitsThenFills) {
       Names expected{"UnlockControlRequest", "DailyContentMoveToItemFinished", "LockControlRequest"};
       if (c.fills) expected.push_back("DailyRewardProgressFillingStarted");
       expected.insert(expected.end(), {"UnlockControlRequest", "DailyRewardProgressFinishFilled"});
-      // The daily screen holds the input over the opened reward; a bike rides off under the garage's lock
-      // and the store's, which its skin raises.
+      // The daily screen holds the input over an opened box; a bike rides off under the garage's lock and the
+      // store's, which holds it while the bike unlocks.
       expected.push_back("LockControlRequest");
       if (c.today == 6) expected.push_back("LockControlRequest");
       EXPECT_EQ(TakeEvents(), expected);

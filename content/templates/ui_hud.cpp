@@ -1,0 +1,256 @@
+#include "content/templates/ui_hud.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content/templates/screens_overlays.h"
+#include "content/templates/ui_art.h"
+#include "content/templates/ui_widgets.h"
+#include "engine/core/scratch.h"
+#include "engine/render/particles.h"
+#include "engine/resources/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/entities/text.h"
+#include "game/ui/hud/corner_buttons.h"
+#include "game/ui/hud/game.h"
+#include "game/ui/hud/progress.h"
+#include "game/ui/hud/tutorial.h"
+#include "game/ui/widgets/location_progress_panel.h"
+
+namespace Velora::Content {
+
+using namespace Application::Screens;
+using Application::Entities::ButtonCorner;
+using Application::Entities::LocationProgressPanel;
+using Application::Entities::ShadowText;
+using engine::GameObject;
+using engine::Image;
+using engine::Placement;
+using engine::Vector2;
+using Velora::Entities::Node;
+namespace anchor = engine::anchor;
+
+namespace {
+
+// Seconds.
+constexpr float kCornerShowTime = 0.4f;
+constexpr float kCornerHideTime = 0.15f;
+constexpr float kProgressFadeTime = 0.3f;
+constexpr float kTutorialFadeTime = 0.3f;
+
+constexpr Rgba kBarGround{0.1f, 0.11f, 0.15f, 0.7f};
+constexpr Rgba kBadge{0.11f, 0.12f, 0.17f, 0.85f};
+constexpr Rgba kHintGround{0.11f, 0.12f, 0.17f, 0.6f};
+constexpr float kCornerY = -180;  // below the currency counters, which share the top-left corner
+constexpr float kCornerSize = 140;
+
+std::string PathOf(std::string_view name) { return std::string(kScreensFolder) + std::string(name); }
+
+// The screen fills the canvas and fades as a whole through its canvas group. Unless it has buttons, the
+// pointer goes through it to the control surface.
+template <class T>
+T& AddScreen(GameObject& root, float showTime, float hideTime, bool hasButtons) {
+  engine::StretchRect(root);
+  auto& screen = root.AddComponent<T>();
+  screen.group = &root.AddComponent<engine::CanvasGroup>();
+  screen.group->blocksRaycasts = hasButtons;
+  screen.showingAnimationTime = showTime;
+  screen.hidingAnimationTime = hideTime;
+  return screen;
+}
+
+// Decoration never takes the pointer from the control surface under the HUD; only buttons do.
+void ClearRaycastTargets(GameObject& root) {
+  engine::Scratch<engine::Graphic*> graphics;
+  root.GetComponentsInChildren(engine::Inactive::Include, graphics);
+  for (engine::Graphic* graphic : graphics) graphic->raycastTarget = false;
+}
+
+Image& AddImage(GameObject& object, std::shared_ptr<engine::Sprite> sprite, Rgba color,
+                Image::Type type = Image::Type::Sliced) {
+  auto& image = object.AddComponent<Image>();
+  image.sprite = std::move(sprite);
+  image.type = type;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+Node& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement,
+              Rgba color = Rgba::White()) {
+  GameObject& object = engine::AddRect(parent, icon, placement);
+  AddImage(object, UiArt::Icon(icon), color, Image::Type::Simple);
+  return object.AddComponent<Node>();
+}
+
+Velora::Entities::Text& AddText(GameObject& parent, std::string_view name, const Placement& placement,
+                                std::string_view format, int fontSize) {
+  GameObject& object = engine::AddRect(parent, name, placement);
+  auto& label = object.AddComponent<engine::UIText>();
+  label.fontSize = fontSize;
+  label.color = UiArt::kText;
+  label.raycastTarget = false;
+  auto& text = object.AddComponent<Velora::Entities::Text>();
+  text.SetText(format);
+  return text;
+}
+
+// The label that rides above the player: the count with a coin or gem icon before it.
+void BuildGame(GameObject& root) {
+  auto& screen = AddScreen<Game>(root, 0, 0, false);
+
+  ShadowText& label = AddShadowText(root, "Collected", {.size = {300, 100}}, "+0", 72);
+  label.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;  // fades with its icon
+  screen.collectedText = &label;
+  screen.collectedTextRect = label.gameObject().GetComponent<engine::RectTransform>();
+  screen.iconCoin = &AddIcon(label.gameObject(), "coin", {.position = {-130, 0}, .size = {80, 80}});
+  screen.iconGem = &AddIcon(label.gameObject(), "gem", {.position = {-130, 0}, .size = {80, 80}});
+  screen.iconGem->gameObject().SetActive(false);
+  label.gameObject().SetActive(false);
+
+  ShadowText& banner =
+      AddShadowText(root, "FlipBoost", {.position = {0, 420}, .size = {984, 150}}, "FLIPBOOST!", 104);
+  banner.frontText->SetColor(UiArt::kAccent);
+  banner.SetScale(0);
+  screen.flipBoostText = &banner;
+  ClearRaycastTargets(root);
+}
+
+GameObject& AddBar(GameObject& parent, Node*& fill) {
+  GameObject& bar = engine::AddRect(parent, "Bar", {.position = {30, 0}, .size = {520, 44}});
+  AddImage(bar, UiArt::Pill(), kBarGround);
+  GameObject& line = engine::AddStretched(bar, "Fill", {6, 6, 6, 6});
+  Image& image = AddImage(line, UiArt::Pill(), UiArt::kAccent, Image::Type::Filled);
+  image.fillMethod = Image::FillMethod::Horizontal;
+  image.SetFillAmount(0);
+  fill = &line.AddComponent<Node>();
+  return bar;
+}
+
+// The level badge and the bar near the top, under the currency counters and leaving the sky above the
+// road in view; the place under them; the location panel after the race.
+void BuildProgress(GameObject& root) {
+  auto& screen = AddScreen<Progress>(root, kProgressFadeTime, kProgressFadeTime, false);
+
+  GameObject& level = engine::AddRect(root, "LevelProgress",
+                                      {.position = {0, -150}, .size = {700, 110}, .anchor = anchor::kTop});
+  screen.levelProgressParent = &level.AddComponent<Node>();
+  AddBar(level, screen.progressBar);
+
+  GameObject& number = engine::AddRect(level, "LevelNumber", {.position = {-290, 0}, .size = {100, 100}});
+  AddImage(number, UiArt::Panel(), kBadge);
+  screen.texts.currentLevel = &AddText(number, "Level", {.size = {100, 90}}, "{0}", 52);
+  screen.levelNumberParent = &number.AddComponent<Node>();
+
+  GameObject& token = engine::AddRect(level, "Token", {.position = {-290, 0}, .size = {100, 100}});
+  AddImage(token, UiArt::Panel(), kBadge);
+  AddIcon(token, "cup", {.size = {80, 80}});
+  screen.tokenParent = &token.AddComponent<Node>();
+  token.SetActive(false);
+
+  screen.texts.placeText = &AddShadowText(
+      root, "Place", {.position = {0, -290}, .size = {400, 130}, .anchor = anchor::kTop}, "1st", 110);
+  screen.texts.placeText->gameObject().SetActive(false);
+
+  ShadowText& tutorial =
+      AddShadowText(root, "TutorialText", {.position = {0, -280}, .size = {800, 100}, .anchor = anchor::kTop},
+                    "TUTORIAL", 72);
+  tutorial.gameObject().SetActive(false);
+  screen.tutorialText = &tutorial;
+
+  GameObject& panel = engine::Templates::Nest(std::string(kWidgetsFolder) + "LocationProgressPanel", root);
+  auto& panelRect = *panel.GetComponent<engine::RectTransform>();
+  panelRect.SetAnchors(anchor::kTop, anchor::kTop);
+  panelRect.SetAnchoredPosition({0, -300});
+  screen.locationProgressPanel = panel.GetComponent<LocationProgressPanel>();
+  panel.SetActive(false);
+
+  GameObject& burst = engine::AddRect(root, "LocationParticles",
+                                      {.position = {0, -300}, .size = {10, 10}, .anchor = anchor::kTop});
+  auto& particles = burst.AddComponent<engine::ParticleSystem>();
+  particles.loop = false;
+  particles.duration = 0.6f;
+  particles.unscaledTime = true;
+  particles.emission.rateOverTime = 0;
+  particles.emission.burst = 40;
+  particles.shape.type = engine::ParticleSystem::ShapeType::Circle;
+  particles.shape.radius = 200;
+  particles.lifetime = {0.4f, 0.8f};
+  particles.speed = {300, 700};
+  particles.size = {14, 30};
+  particles.color = UiArt::kCoin;
+  particles.endScale = 0.3f;
+  screen.locationProgressParticles = &particles;
+  ClearRaycastTargets(root);
+}
+
+// A corner button of the game's look with `icon` on it, which slides in from the left edge.
+ButtonCorner& AddCornerButton(GameObject& root, std::string_view icon) {
+  GameObject& object = engine::AddRect(root, "Button",
+                                       {.position = {ButtonCorner::positionStart, kCornerY},
+                                        .size = {kCornerSize, kCornerSize},
+                                        .anchor = anchor::kTopLeft,
+                                        .pivot = anchor::kTopLeft});
+  auto& button = object.AddComponent<ButtonCorner>();
+  DressButton(button, UiArt::kSkyDeep);
+  AddIcon(object, icon, {.size = {90, 90}});
+  return button;
+}
+
+void BuildPauseButton(GameObject& root) {
+  auto& screen = AddScreen<PauseButton>(root, kCornerShowTime, kCornerHideTime, true);
+  screen.pauseButton = &AddCornerButton(root, "pause");
+  screen.pauseButton->pointerClick.Add([&screen] { screen.OnPauseButtonClicked(); });
+}
+
+void BuildSettingsButton(GameObject& root) {
+  auto& screen = AddScreen<SettingsButton>(root, kCornerShowTime, kCornerHideTime, true);
+  screen.settingsButton = &AddCornerButton(root, "gear");
+  screen.settingsButton->pointerClick.Add([&screen] { screen.OnSettingsButtonClicked(); });
+}
+
+void BuildTutorial(GameObject& root) {
+  auto& screen = AddScreen<Tutorial>(root, kTutorialFadeTime, kTutorialFadeTime, false);
+  screen.dragText = &AddShadowText(root, "DragText", {.position = {0, 330}, .size = {984, 110}},
+                                   "HOLD AND DRAG TO RIDE", 68);
+  screen.flipsText = &AddShadowText(root, "FlipsText", {.position = {0, 210}, .size = {984, 110}},
+                                    "HOLD IN THE AIR TO FLIP", 60);
+  screen.flipsText->gameObject().SetActive(false);
+  ClearRaycastTargets(root);
+}
+
+// One gesture picture: a glyph over a round ground, and what to do in words.
+Node& AddHint(GameObject& root, std::string_view name, std::string_view glyph, float turn,
+              std::string_view words) {
+  GameObject& hint = engine::AddRect(root, name, {.position = {0, -330}, .size = {600, 360}});
+  GameObject& ground = engine::AddRect(hint, "Ground", {.position = {0, 50}, .size = {220, 220}});
+  AddImage(ground, UiArt::Icon("circle"), kHintGround, Image::Type::Simple);
+  AddIcon(ground, glyph, {.size = {140, 140}}).transform().SetLocalEulerAngles({0, 0, turn});
+  AddShadowText(hint, "Words", {.position = {0, -130}, .size = {600, 90}}, words, 64);
+  hint.SetActive(false);
+  return hint.AddComponent<Node>();
+}
+
+void BuildTutorialHint(GameObject& root) {
+  auto& screen = AddScreen<TutorialHint>(root, TutorialHint::fadeTime, TutorialHint::fadeTime, false);
+  screen.releaseNode = &AddHint(root, "Release", "arrow", 90, "RELEASE");
+  screen.dragNode = &AddHint(root, "Drag", "arrow", 0, "DRAG");
+  screen.pressNode = &AddHint(root, "Press", "circle", 0, "HOLD");
+  ClearRaycastTargets(root);
+}
+
+}  // namespace
+
+void RegisterUiHud() {
+  engine::Templates::Register(PathOf("Game"), BuildGame);
+  engine::Templates::Register(PathOf("Progress"), BuildProgress);
+  engine::Templates::Register(PathOf("PauseButton"), BuildPauseButton);
+  engine::Templates::Register(PathOf("SettingsButton"), BuildSettingsButton);
+  engine::Templates::Register(PathOf("Tutorial"), BuildTutorial);
+  engine::Templates::Register(PathOf("TutorialHint"), BuildTutorialHint);
+}
+
+}  // namespace Velora::Content

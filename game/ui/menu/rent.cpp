@@ -1,0 +1,130 @@
+#include "game/ui/menu/rent.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "framework/entities/text.h"
+#include "framework/services/ads.h"
+#include "game/flow/events.h"
+#include "game/flow/states_manager.h"
+#include "game/progression/bikes_manager.h"
+#include "game/progression/skeleton.h"
+#include "game/race/bike.h"
+#include "game/ui/widgets/buttons.h"
+
+namespace Velora::Application::Screens {
+
+using namespace Managers;
+using State = StatesManager::State;
+
+void Rent::OnAwake() {
+  Screen::OnAwake();
+  renderTexture = std::make_shared<engine::RenderTexture>(textureWidth, textureHeight, textureDepth);
+  camera->targetTexture = renderTexture;
+  defaultBikeRotation = bikeParent->GetRotation();
+  defaultSkeletonPosition = skeletonNode->GetPosition();
+}
+
+void Rent::Subscribe() {
+  Screen::Subscribe();
+  SubscribeChildrenOfType<Entities::PlayerSkeleton>();
+  Events::MenuState += {this, &Rent::OnMenuState};
+  Events::RentState += {this, &Rent::OnRentState};
+  Events::StoreState += {this, &Rent::OnStoreState};
+  Events::MenuTutorialState += {this, &Rent::OnMenuTutorialState};
+}
+
+void Rent::Unsubscribe() {
+  Screen::Unsubscribe();
+  UnsubscribeChildrenOfType<Entities::PlayerSkeleton>();
+  Events::MenuState -= {this, &Rent::OnMenuState};
+  Events::RentState -= {this, &Rent::OnRentState};
+  Events::StoreState -= {this, &Rent::OnStoreState};
+  Events::MenuTutorialState -= {this, &Rent::OnMenuTutorialState};
+}
+
+void Rent::OnStartShowing() {
+  tryButton->Deactivate();
+  takeButton->Deactivate();
+  Entities::ExtendedButton* offer = nullptr;
+  if (BikesManager::IsCurrentBikeRented()) {
+    // The bike that was tried, also when the screen itself never offered it.
+    bikeDataForRent = BikesManager::GetCurrentPlayerBikeData();
+    offer = takeButton;
+  } else {
+    bikeDataForRent = BikesManager::GetRandomBikeData();
+    offer = tryButton;
+  }
+  offer->Activate();
+  ScaleNodeFromZero(*offer, buttonScaleTime, 0, Ease::InSine);
+
+  bikeName->SetText(bikeDataForRent.GetName());
+  skeletonNode->SetPosition(defaultSkeletonPosition);
+  bikePreview->Activate();
+  bikePreview->SetSkin(bikeDataForRent);
+
+  ScaleNodeFromZero(*noThanksButton, buttonScaleTime, noThanksDelay, Ease::InSine);
+
+  wheel->StopTweens();
+  wheel->Sequence({wheel->RotateBy(wheelTurnTime, 360, 0, 0), wheel->Loops()});
+
+  bikeParent->StopTweens();
+  bikeParent->SetRotation(defaultBikeRotation);
+  const Vector3 rocked = defaultBikeRotation - Vector3{rockAngle, 0, 0};
+  bikeParent->Sequence({bikeParent->Rotate(rockTime, rocked, true).SetEase(Ease::InOutQuad),
+                        bikeParent->Rotate(rockTime, defaultBikeRotation, true).SetEase(Ease::InOutQuad),
+                        bikeParent->Loops()});
+}
+
+void Rent::OnFrame() {
+  Screen::OnFrame();
+  RotatePedals();
+  rawImage->texture = camera->targetTexture;
+}
+
+void Rent::RotatePedals() {
+  if (leftFootBone) bikePreview->BindPedalsBarToBone(*leftFootBone);
+}
+
+namespace {
+
+// A video answers in a later frame. Once the offer is gone its answer changes nothing: a second press on
+// take would otherwise give the rented bike a second cell.
+bool IsOfferOpen(const engine::Handle<Rent>& screen) {
+  return screen && StatesManager::currentState() == State::Rent;
+}
+
+}  // namespace
+
+void Rent::OnTryButtonClicked() {
+  const engine::Handle<Rent> screen = this;
+  Incentivized::Show(tryPlacement, [screen](bool rewarded) {
+    if (!IsOfferOpen(screen)) return;
+    if (!rewarded) {
+      screen->tryButton->Shake();
+      return;
+    }
+    BikesManager::SetRentedBike(screen->bikeDataForRent);
+    StatesManager::ChangeState(State::MenuTutorial);
+  });
+}
+
+void Rent::OnTakeButtonClicked() {
+  const engine::Handle<Rent> screen = this;
+  Incentivized::Show(takePlacement, [screen](bool rewarded) {
+    if (!IsOfferOpen(screen)) return;
+    if (!rewarded) {
+      screen->takeButton->Shake();
+      return;
+    }
+    StatesManager::ChangeState(State::Store);
+    BikesManager::ApproveRentedBike();
+  });
+}
+
+void Rent::OnNoThanksButtonClicked() {
+  BikesManager::DismissRentedBike();
+  StatesManager::ChangeState(State::Menu);
+}
+
+}  // namespace Velora::Application::Screens

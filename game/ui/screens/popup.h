@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/presentations/popup.h"
+
+namespace Velora::Application::Popups {
+
+using Velora::Entities::Node;
+
+// The base of the game's popups: the dimming layer fades in and the panel pops in with a wobble. Unlike the
+// framework's views, a game popup stays as it is on a reset.
+class Popup : public Velora::Popups::Popup {
+ public:
+  Node* background = nullptr;  // optional: the dimming layer behind the popup
+  Node* foreground = nullptr;  // the popup's panel
+
+  void OnStartShowing() override;
+  void OnStartHiding() override;
+  void OnFinishShowing() override;
+  void OnFinishHiding() override;
+  bool IsHideOnResetNeeded() const override { return false; }
+};
+
+}  // namespace Velora::Application::Popups
