@@ -34,6 +34,7 @@ class EventField final : public EventSlot {
 
   void operator+=(Subscriber<Ts...> subscriber) { event() += std::move(subscriber); }
   void operator-=(const Subscriber<Ts...>& subscriber) { event() -= subscriber; }
+  Connection Connect(Subscriber<Ts...> subscriber) { return event().Connect(std::move(subscriber)); }
   void Call(Ts... payload) {
     if (event_ || Resolve()) static_cast<Event<Ts...>*>(event_)->Call(std::move(payload)...);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -11,6 +12,127 @@
 #include <vector>
 
 namespace Velora {
+
+class Connection;
+
+// What a Connection reaches of its event without the payload types. The event tracks its live connections,
+// so that whichever of the two goes first, the other is left safe.
+class ConnectionHub {
+ protected:
+  ConnectionHub() = default;
+  // A copy of an event copies its subscriptions but not their owners: the connections stay with the original.
+  ConnectionHub(const ConnectionHub&) {}
+  ConnectionHub& operator=(const ConnectionHub& other) {
+    if (this != &other) DetachConnections();  // their subscriptions are replaced
+    return *this;
+  }
+  // A move takes the subscriptions along, and so their connections.
+  ConnectionHub(ConnectionHub&& other) noexcept { TakeConnections(other); }
+  ConnectionHub& operator=(ConnectionHub&& other) noexcept;
+  ~ConnectionHub() { DetachConnections(); }
+
+  // Removes the subscription with this serial, if it is still there.
+  virtual void Drop(std::uint64_t serial) = 0;
+  // Leaves every connection empty; their subscriptions stay.
+  void DetachConnections();
+
+  static std::uint64_t NextSerial() { return ++lastSerial; }
+
+ private:
+  friend class Connection;
+
+  void TakeConnections(ConnectionHub& other);
+
+  Connection* connections_ = nullptr;
+  static inline std::uint64_t lastSerial = 0;
+};
+
+// Owns one subscription and removes it when destroyed: `subscription = Events::Reset.Connect({this,
+// &X::OnReset});` as a member of X ends it with X. Move-only. Safe to destroy after its event is gone, and
+// from any handler.
+class [[nodiscard]] Connection {
+ public:
+  Connection() = default;
+  Connection(Connection&& other) noexcept { TakeFrom(other); }
+  Connection& operator=(Connection&& other) noexcept {
+    if (this != &other) {
+      Disconnect();
+      TakeFrom(other);
+    }
+    return *this;
+  }
+  ~Connection() { Disconnect(); }
+
+  // Removes the subscription now; it is skipped if its event is being raised. Does nothing on an empty one.
+  void Disconnect() {
+    if (!hub_) return;
+    ConnectionHub* const hub = hub_;
+    Unlink();
+    hub->Drop(serial_);
+  }
+  // Leaves the subscription in place, owned by nobody.
+  void Release() {
+    if (hub_) Unlink();
+  }
+  // Owns a subscription whose event still exists (`-=` with an equal subscriber may still have removed it).
+  bool connected() const { return hub_ != nullptr; }
+
+ private:
+  friend class ConnectionHub;
+  template <class... Ts>
+  friend class Event;
+
+  Connection(ConnectionHub& hub, std::uint64_t serial) : serial_(serial) { Link(hub); }
+
+  void Link(ConnectionHub& hub) {
+    hub_ = &hub;
+    next_ = hub.connections_;
+    if (next_) next_->previous_ = this;
+    hub.connections_ = this;
+  }
+  void Unlink() {
+    if (previous_) {
+      previous_->next_ = next_;
+    } else {
+      hub_->connections_ = next_;
+    }
+    if (next_) next_->previous_ = previous_;
+    hub_ = nullptr;
+    previous_ = next_ = nullptr;
+  }
+  void TakeFrom(Connection& other) {
+    if (!other.hub_) return;
+    ConnectionHub& hub = *other.hub_;
+    serial_ = other.serial_;
+    other.Unlink();
+    Link(hub);
+  }
+
+  ConnectionHub* hub_ = nullptr;
+  Connection* previous_ = nullptr;
+  Connection* next_ = nullptr;
+  std::uint64_t serial_ = 0;
+};
+
+inline ConnectionHub& ConnectionHub::operator=(ConnectionHub&& other) noexcept {
+  if (this != &other) {
+    DetachConnections();
+    TakeConnections(other);
+  }
+  return *this;
+}
+
+inline void ConnectionHub::DetachConnections() {
+  while (connections_) connections_->Unlink();
+}
+
+inline void ConnectionHub::TakeConnections(ConnectionHub& other) {
+  while (other.connections_) {
+    Connection& connection = *other.connections_;
+    connection.Unlink();
+    connection.Link(*this);
+  }
+}
 
 // An event seen without its payload types.
 class IEvent {
@@ -83,18 +205,29 @@ class Subscriber {
   void* receiver_ = nullptr;
   unsigned char function_[2 * sizeof(void*)] = {};
   std::shared_ptr<void> closure_;
+  // Names the subscription of a Connection; not part of the equality.
+  std::uint64_t serial_ = 0;
+
+  template <class...>
+  friend class Event;
 };
 
 // A multicast event. Handlers run in the order they were added; one added during a raise waits for the next,
 // one removed during a raise is skipped. Raising an event from its own handler restarts the dispatch, and the
 // outer raise ends when that returns. Nothing is caught, and a raise allocates nothing.
 template <class... Ts>
-class Event final : public IEvent {
+class Event final : public IEvent, public ConnectionHub {
  public:
   using Subscriber = Velora::Subscriber<Ts...>;
 
   Event() = default;
   explicit Event(std::string name) : name(std::move(name)) {}
+  Event(const Event&) = default;
+  Event(Event&&) noexcept = default;
+  Event& operator=(const Event&) = default;
+  Event& operator=(Event&&) noexcept = default;
+  // Before the subscribers go, so that a closure owning a connection to this event finds it already empty.
+  ~Event() override { DetachConnections(); }
 
   Event& operator+=(Subscriber subscriber) {
     subscribers.push_back(std::move(subscriber));
@@ -103,13 +236,16 @@ class Event final : public IEvent {
 
   Event& operator-=(const Subscriber& subscriber) {
     const auto found = std::find(subscribers.begin(), subscribers.end(), subscriber);
-    if (found == subscribers.end()) return *this;
-    const int index = static_cast<int>(found - subscribers.begin());
-    // A handler added during the running raise was never counted for it.
-    if (index < invokeCount) --invokeCount;
-    if (index <= invokePointer) --invokePointer;
-    subscribers.erase(found);
+    if (found != subscribers.end()) Erase(found);
     return *this;
+  }
+
+  // Subscribes like `+=`, and answers the owner of that one subscription.
+  Connection Connect(Subscriber subscriber) {
+    const std::uint64_t serial = NextSerial();
+    subscriber.serial_ = serial;
+    *this += std::move(subscriber);
+    return Connection(*this, serial);
   }
 
   // By value, so that a handler changing the raiser's variable does not change what later handlers get.
@@ -139,6 +275,23 @@ class Event final : public IEvent {
   std::string name;
 
  private:
+  void Drop(std::uint64_t serial) override {
+    const auto found =
+        std::find_if(subscribers.begin(), subscribers.end(),
+                     [serial](const Subscriber& subscriber) { return subscriber.serial_ == serial; });
+    if (found != subscribers.end()) Erase(found);
+  }
+
+  void Erase(typename std::vector<Subscriber>::iterator found) {
+    const int index = static_cast<int>(found - subscribers.begin());
+    // A handler added during the running raise was never counted for it.
+    if (index < invokeCount) --invokeCount;
+    if (index <= invokePointer) --invokePointer;
+    // Destroyed once the list is whole again: a closure's captures may own connections to this event.
+    const Subscriber removed = std::move(*found);
+    subscribers.erase(found);
+  }
+
   std::vector<Subscriber> subscribers;
   int invokePointer = 0;
   int invokeCount = 0;

@@ -7,15 +7,15 @@ namespace Velora::Application::Entities {
 void CloakroomScene::Subscribe() {
   Node::Subscribe();
   SubscribeChildren();
-  Events::CloakroomState += {this, &CloakroomScene::OnCloakroomState};
-  Events::MenuState += {this, &CloakroomScene::OnMenuState};
+  subscriptions[0] = Events::CloakroomState.Connect({this, &CloakroomScene::OnCloakroomState});
+  subscriptions[1] = Events::MenuState.Connect({this, &CloakroomScene::OnMenuState});
 }
 
 void CloakroomScene::Unsubscribe() {
   Node::Unsubscribe();
   UnsubscribeChildren();
-  Events::CloakroomState -= {this, &CloakroomScene::OnCloakroomState};
-  Events::MenuState -= {this, &CloakroomScene::OnMenuState};
+  subscriptions[0].Disconnect();
+  subscriptions[1].Disconnect();
 }
 
 void CloakroomScene::OnCloakroomState() {

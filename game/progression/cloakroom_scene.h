@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/event.h"
 #include "framework/entities/node.h"
 
 namespace Velora::Application::Entities {
@@ -17,6 +18,8 @@ class CloakroomScene : public Velora::Entities::Node {
  private:
   void OnCloakroomState();
   void OnMenuState() { Deactivate(); }
+
+  Connection subscriptions[2];
 };
 
 }  // namespace Velora::Application::Entities

@@ -21,12 +21,12 @@ void Helmet::OnEnable() {
 
 void Helmet::Subscribe() {
   Entity::Subscribe();
-  Events::PlayerHelmetChanged += {this, &Helmet::OnPlayerHelmetChanged};
+  helmetSubscription = Events::PlayerHelmetChanged.Connect({this, &Helmet::OnPlayerHelmetChanged});
 }
 
 void Helmet::Unsubscribe() {
   Entity::Unsubscribe();
-  Events::PlayerHelmetChanged -= {this, &Helmet::OnPlayerHelmetChanged};
+  helmetSubscription.Disconnect();
 }
 
 bool Helmet::IsWornByPlayer() const { return gameObject().GetComponentInParent<PlayerSkeleton>(); }

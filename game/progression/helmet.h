@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "framework/core/event.h"
 #include "game/flow/entity.h"
 #include "game/progression/helmet_data.h"
 
@@ -36,6 +37,8 @@ class Helmet : public Entity {
 
  private:
   bool IsWornByPlayer() const;
+
+  Connection helmetSubscription;
 };
 
 // A helmet on its own, centred for a picture.

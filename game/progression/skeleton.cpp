@@ -81,14 +81,14 @@ void PlayerSkeleton::OnEnable() {
 
 void PlayerSkeleton::Subscribe() {
   Skeleton::Subscribe();
-  Events::CloakroomSkinToneChanged += {this, &Skeleton::SetSkeletonSkinTone};
-  Events::PlayerClothesChanged += {this, &Skeleton::SetSkeletonCloth};
+  skinSubscriptions[0] = Events::CloakroomSkinToneChanged.Connect({this, &Skeleton::SetSkeletonSkinTone});
+  skinSubscriptions[1] = Events::PlayerClothesChanged.Connect({this, &Skeleton::SetSkeletonCloth});
 }
 
 void PlayerSkeleton::Unsubscribe() {
   Skeleton::Unsubscribe();
-  Events::CloakroomSkinToneChanged -= {this, &Skeleton::SetSkeletonSkinTone};
-  Events::PlayerClothesChanged -= {this, &Skeleton::SetSkeletonCloth};
+  skinSubscriptions[0].Disconnect();
+  skinSubscriptions[1].Disconnect();
 }
 
 void PlayerSkeleton::UpdateSkeletonSkin() {
@@ -100,14 +100,16 @@ void PlayerSkeleton::UpdateSkeletonSkin() {
 
 void CloakroomSkeleton::Subscribe() {
   PlayerSkeleton::Subscribe();
-  Events::CloakroomClothBought += {this, &CloakroomSkeleton::OnCloakroomClothBought};
-  Events::CloakroomHelmetBought += {this, &CloakroomSkeleton::OnCloakroomHelmetBought};
+  purchaseSubscriptions[0] =
+      Events::CloakroomClothBought.Connect({this, &CloakroomSkeleton::OnCloakroomClothBought});
+  purchaseSubscriptions[1] =
+      Events::CloakroomHelmetBought.Connect({this, &CloakroomSkeleton::OnCloakroomHelmetBought});
 }
 
 void CloakroomSkeleton::Unsubscribe() {
   PlayerSkeleton::Unsubscribe();
-  Events::CloakroomClothBought -= {this, &CloakroomSkeleton::OnCloakroomClothBought};
-  Events::CloakroomHelmetBought -= {this, &CloakroomSkeleton::OnCloakroomHelmetBought};
+  purchaseSubscriptions[0].Disconnect();
+  purchaseSubscriptions[1].Disconnect();
 }
 
 void CloakroomSkeleton::AnimateUnlock() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "framework/core/event.h"
 #include "game/flow/entity.h"
 #include "game/progression/cloth_data.h"
 
@@ -78,6 +79,9 @@ class PlayerSkeleton : public Skeleton {
   void Subscribe() override;
   void Unsubscribe() override;
   void UpdateSkeletonSkin() override;
+
+ private:
+  Connection skinSubscriptions[2];
 };
 
 // The rider standing in the cloakroom, who cheers at every purchase.
@@ -93,6 +97,9 @@ class CloakroomSkeleton : public PlayerSkeleton {
   virtual void AnimateUnlock();
 
   engine::Animator* characterAnimator = nullptr;
+
+ private:
+  Connection purchaseSubscriptions[2];
 };
 
 }  // namespace Velora::Application::Entities

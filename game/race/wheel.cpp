@@ -18,14 +18,15 @@ void Wheel::OnAwake() {
 
 void Wheel::Subscribe() {
   Entity::Subscribe();
-  Events::PlayerPerfectParticlesStart += {this, &Wheel::OnPlayerPerfectParticlesStart};
-  Events::PlayerPerfectParticlesEnd += {this, &Wheel::OnPlayerPerfectParticlesEnd};
+  subscriptions[0] =
+      Events::PlayerPerfectParticlesStart.Connect({this, &Wheel::OnPlayerPerfectParticlesStart});
+  subscriptions[1] = Events::PlayerPerfectParticlesEnd.Connect({this, &Wheel::OnPlayerPerfectParticlesEnd});
 }
 
 void Wheel::Unsubscribe() {
   Entity::Unsubscribe();
-  Events::PlayerPerfectParticlesStart -= {this, &Wheel::OnPlayerPerfectParticlesStart};
-  Events::PlayerPerfectParticlesEnd -= {this, &Wheel::OnPlayerPerfectParticlesEnd};
+  subscriptions[0].Disconnect();
+  subscriptions[1].Disconnect();
   // The next rider must not inherit a mark, or a boost whose end the wheel will not hear.
   OnPlayerPerfectParticlesEnd();
 }

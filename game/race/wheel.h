@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/event.h"
 #include "game/flow/entity.h"
 #include "game/race/trail.h"
 
@@ -46,6 +47,8 @@ class Wheel : public Entity {
   void UpdateRotation();
   void UpdateTrail();
   void UpdateTrailPosition();
+
+  Connection subscriptions[2];
 };
 
 }  // namespace Velora::Application::Entities

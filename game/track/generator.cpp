@@ -12,11 +12,12 @@ namespace Velora::Application::Entities {
 Generator::Generator() { Generator::Subscribe(); }
 
 void Generator::Subscribe() {
-  Velora::Events::Reset += {this, &Generator::OnReset};
-  Events::GenerationGenerateRequest += {this, &Generator::OnGenerationGenerateRequest};
-  Events::GenerationUpdateRequest += {this, &Generator::OnGenerationUpdateRequest};
-  Events::GenerationClearRequest += {this, &Generator::OnGenerationClearRequest};
-  Events::WorldShiftBackBy += {this, &Generator::OnWorldShiftBackBy};
+  subscriptions[0] = Velora::Events::Reset.Connect({this, &Generator::OnReset});
+  subscriptions[1] =
+      Events::GenerationGenerateRequest.Connect({this, &Generator::OnGenerationGenerateRequest});
+  subscriptions[2] = Events::GenerationUpdateRequest.Connect({this, &Generator::OnGenerationUpdateRequest});
+  subscriptions[3] = Events::GenerationClearRequest.Connect({this, &Generator::OnGenerationClearRequest});
+  subscriptions[4] = Events::WorldShiftBackBy.Connect({this, &Generator::OnWorldShiftBackBy});
 }
 
 void Generator::OnReset() {

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "framework/core/event.h"
 #include "game/track/preset_constructor.h"
 
 namespace Velora::Application::Entities {
 
-// Adds one kind of object at the generation point and takes it away behind the camera. A generator stays
-// subscribed for good, so it must live as long as the process.
+// Adds one kind of object at the generation point and takes it away behind the camera. Subscribed from its
+// construction until its end.
 class Generator {
  public:
   Generator();
@@ -48,6 +49,8 @@ class Generator {
 
  private:
   PresetConstructor& CreateLatest(PresetInfo& preset);
+
+  Connection subscriptions[5];
 };
 
 // Also moves the generation point on, and makes the family of each new road the current one.

@@ -58,16 +58,18 @@ void BoostParticle::OnEnable() {
 
 void BoostParticle::Subscribe() {
   RiderParticle::Subscribe();
-  Events::PlayerFlipBoost += {this, &BoostParticle::OnPlayerFlipBoost};
-  Events::PlayerPerfectParticlesEnd += {this, &BoostParticle::OnPlayerPerfectParticlesEnd};
-  Events::PlayerPerfectParticlesStart += {this, &BoostParticle::OnPlayerPerfectParticlesStart};
+  boostSubscriptions[0] = Events::PlayerFlipBoost.Connect({this, &BoostParticle::OnPlayerFlipBoost});
+  boostSubscriptions[1] =
+      Events::PlayerPerfectParticlesEnd.Connect({this, &BoostParticle::OnPlayerPerfectParticlesEnd});
+  boostSubscriptions[2] =
+      Events::PlayerPerfectParticlesStart.Connect({this, &BoostParticle::OnPlayerPerfectParticlesStart});
 }
 
 void BoostParticle::Unsubscribe() {
   RiderParticle::Unsubscribe();
-  Events::PlayerFlipBoost -= {this, &BoostParticle::OnPlayerFlipBoost};
-  Events::PlayerPerfectParticlesEnd -= {this, &BoostParticle::OnPlayerPerfectParticlesEnd};
-  Events::PlayerPerfectParticlesStart -= {this, &BoostParticle::OnPlayerPerfectParticlesStart};
+  boostSubscriptions[0].Disconnect();
+  boostSubscriptions[1].Disconnect();
+  boostSubscriptions[2].Disconnect();
 }
 
 void BoostParticle::Play() {
@@ -115,12 +117,12 @@ void DustParticle::OnEnable() {
 
 void DustParticle::Subscribe() {
   RiderParticle::Subscribe();
-  Events::PlayerLanded += {this, &DustParticle::Play};
+  landingSubscription = Events::PlayerLanded.Connect({this, &DustParticle::Play});
 }
 
 void DustParticle::Unsubscribe() {
   RiderParticle::Unsubscribe();
-  Events::PlayerLanded -= {this, &DustParticle::Play};
+  landingSubscription.Disconnect();
 }
 
 void DustParticle::Play() {

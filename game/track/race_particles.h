@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/event.h"
 #include "framework/entities/node.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ class BoostParticle : public RiderParticle {
   void OnPlayerFlipBoost(int flips);
   void OnPlayerPerfectParticlesStart() { isParticlePlayed = true; }
   void OnPlayerPerfectParticlesEnd() { isParticlePlayed = false; }
+
+  Connection boostSubscriptions[3];
 };
 
 // The dust of unpaved roads.
@@ -69,6 +72,8 @@ class DustParticle : public RiderParticle {
 
  private:
   void UpdateEmission() override;
+
+  Connection landingSubscription;
 };
 
 }  // namespace Velora::Application::Entities

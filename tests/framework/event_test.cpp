@@ -124,6 +124,168 @@ TEST(Event, UntypedSubscriptions) {
               test::ThrowsText("This should not be called!"));
 }
 
+// Handlers whose subscriptions are owned by connections; each writes its letter, and `action` runs once.
+struct Owners {
+  struct Listener {
+    void OnRaised() {
+      owners->trace += letter;
+      if (letter == owners->actor && owners->action) std::exchange(owners->action, nullptr)(*owners);
+    }
+
+    Owners* owners;
+    char letter;
+  };
+
+  Connection& Of(char letter) { return connections[letter - 'a']; }
+  void Connect(char letter) { Of(letter) = event.Connect({&listeners[letter - 'a'], &Listener::OnRaised}); }
+  std::string Raise() {
+    trace.clear();
+    event.Call();
+    return trace;
+  }
+
+  Listener listeners[4] = {{this, 'a'}, {this, 'b'}, {this, 'c'}, {this, 'd'}};
+  Event<> event;
+  Connection connections[4];
+  std::string trace;
+  char actor = 0;
+  void (*action)(Owners&) = nullptr;
+};
+
+TEST(Connection, EndsItsSubscriptionAsDisconnectingDoesDuringARaise) {
+  const struct {
+    const char* what;
+    char actor;
+    void (*action)(Owners&);
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"disconnects itself", 'b', [](Owners& o) { o.Of('b').Disconnect(); }, "abc", "ac"},
+      {"destroys itself", 'b', [](Owners& o) { o.Of('b') = Connection(); }, "abc", "ac"},
+      {"ends an earlier one", 'b', [](Owners& o) { o.Of('a') = Connection(); }, "abc", "bc"},
+      {"ends a later one", 'a', [](Owners& o) { o.Of('c') = Connection(); }, "ab", "ab"},
+      {"releases a later one", 'a', [](Owners& o) { o.Of('c').Release(); }, "abc", "abc"},
+      {"connects one", 'a', [](Owners& o) { o.Connect('d'); }, "abc", "abcd"},
+      {"reconnects itself", 'a', [](Owners& o) { o.Connect('a'); }, "abc", "bca"},
+      {"moves a later one", 'a', [](Owners& o) { o.Of('d') = std::move(o.Of('c')); }, "abc", "abc"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    Owners owners{.actor = row.actor, .action = row.action};
+    for (const char letter : std::string("abc")) owners.Connect(letter);
+    EXPECT_EQ(owners.Raise(), row.first);
+    EXPECT_EQ(owners.Raise(), row.second);
+  }
+}
+
+TEST(Connection, OwnsOneSubscriptionUntilItsScopeEnds) {
+  Event<int> event;
+  DerivedAdder adder;
+  total = 0;
+  event += {&adder, &Adder::OnTens};
+  {
+    const Connection same = event.Connect({&adder, &Adder::OnTens});
+    const Connection closure = event.Connect([](int amount) { total += 1000 * amount; });
+    EXPECT_EQ(event.size(), 3u);
+    EXPECT_EQ(test::CountAllocations([&] { event.Call(1); }), 0);
+    EXPECT_EQ(total, 1020);
+  }
+  // Only the connection's own subscription went, not the equal one added by hand.
+  EXPECT_EQ(event.size(), 1u);
+  event -= {&adder, &Adder::OnTens};
+  EXPECT_EQ(event.size(), 0u);
+
+  Connection outer;
+  {
+    Connection inner = event.Connect(&AddOnce);
+    outer = std::move(inner);
+    EXPECT_FALSE(inner.connected());
+  }
+  EXPECT_TRUE(outer.connected());
+  EXPECT_EQ(event.size(), 1u);
+  outer.Release();
+  EXPECT_FALSE(outer.connected());
+  outer.Disconnect();
+  EXPECT_EQ(event.size(), 1u) << "a released subscription stays";
+
+  // Removed by hand first: the connection's end then takes nothing else.
+  Connection handle = event.Connect({&adder, &Adder::OnHundreds});
+  event -= {&adder, &Adder::OnHundreds};
+  event += {&adder, &Adder::OnHundreds};
+  handle.Disconnect();
+  EXPECT_EQ(event.size(), 2u);
+}
+
+TEST(Connection, OutlivesItsEventAndItsReceiver) {
+  Connection connection;
+  {
+    Event<> event;
+    connection = event.Connect([] {});
+    Event<> moved = std::move(event);
+    EXPECT_TRUE(connection.connected());
+    connection = moved.Connect([] {});  // the first goes from the moved-to event
+    EXPECT_EQ(moved.size(), 1u);
+    Event<> copy = moved;
+    connection.Disconnect();
+    EXPECT_EQ(copy.size(), 1u) << "a copy's subscriptions are its own";
+    connection = copy.Connect([] {});
+    copy = moved;
+    EXPECT_FALSE(connection.connected()) << "its subscription was replaced";
+    connection = copy.Connect([] {});
+  }
+  EXPECT_FALSE(connection.connected());
+  connection.Disconnect();
+
+  Event<int> event;
+  {
+    auto listener = std::make_unique<Adder>();
+    connection = event.Connect({listener.get(), &Adder::OnHundreds});
+  }
+  connection = Connection();
+  event.Call(1);
+  EXPECT_EQ(event.size(), 0u);
+}
+
+// A receiver that owns its subscriptions, destroyed by a handler while the event is raised.
+struct Rider {
+  Rider(Event<>& event, std::string& trace, char letter) : trace(trace), letter(letter) {
+    subscription = event.Connect({this, &Rider::OnRaised});
+  }
+  void OnRaised() {
+    trace += letter;
+    if (onRaised) std::exchange(onRaised, nullptr)();
+  }
+
+  std::string& trace;
+  char letter;
+  std::function<void()> onRaised;
+  Connection subscription;
+};
+
+TEST(Connection, DestroyedWithItsReceiverDuringARaise) {
+  Event<> event;
+  std::string trace;
+  std::unique_ptr<Rider> riders[3];
+  for (int i = 0; i < 3; ++i) riders[i] = std::make_unique<Rider>(event, trace, static_cast<char>('a' + i));
+  riders[0]->onRaised = [&] { riders[2].reset(); };
+  riders[1]->onRaised = [&] { riders[1].reset(); };
+  event.Call();
+  EXPECT_EQ(trace, "ab");
+  EXPECT_EQ(event.size(), 1u);
+  event.Call();
+  EXPECT_EQ(trace, "aba");
+}
+
+TEST(Connection, ACatalogueFieldConnects) {
+  int heard = 0;
+  {
+    const Connection connection = Events::Reset.Connect([&] { ++heard; });
+    Events::Reset.Call();
+  }
+  Events::Reset.Call();
+  EXPECT_EQ(heard, 1);
+}
+
 #define FIRST_EVENTS(X) X(Shared)
 #define SECOND_EVENTS(X) X(Shared, int) X(Own)
 

@@ -91,6 +91,34 @@ class GenerationTest : public test::GameTest {
   }
 };
 
+// Counts what it hears, in a counter that outlives it.
+struct CountingGenerator : Generator {
+  explicit CountingGenerator(int& heard) : heard(heard) {}
+  void OnReset() override { ++heard; }
+  void OnGenerationGenerateRequest() override { ++heard; }
+  void OnGenerationUpdateRequest() override { ++heard; }
+  void OnGenerationClearRequest() override { ++heard; }
+
+  int& heard;
+};
+
+TEST_F(GenerationTest, AGeneratorHearsNothingAfterItsEnd) {
+  int heard = 0;
+  auto generator = std::make_unique<CountingGenerator>(heard);
+  const auto raiseAll = [] {
+    Velora::Events::Reset.Call();
+    Events::GenerationGenerateRequest.Call();
+    Events::GenerationUpdateRequest.Call();
+    Events::GenerationClearRequest.Call();
+    Events::WorldShiftBackBy.Call(5);
+  };
+  raiseAll();
+  EXPECT_EQ(heard, 4);
+  generator.reset();
+  raiseAll();
+  EXPECT_EQ(heard, 4);
+}
+
 TEST_F(GenerationTest, BuildsAheadOfTheCameraAndClearsBehindIt) {
   BootToMenu();
   EXPECT_THAT(Placed(kRoad), AreAbout({-20, 30.4f, 80.8f, 131.2f}));
