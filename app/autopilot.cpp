@@ -3,7 +3,10 @@
 #include <limits>
 
 #include "engine/core/input.h"
+#include "engine/core/loop.h"
+#include "engine/core/scene.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/director.h"
 #include "game/flow/layers.h"
 #include "game/flow/settings_manager.h"
@@ -11,6 +14,15 @@
 #include "game/race/player.h"
 #include "game/race/player_manager.h"
 #include "game/track/generation_item.h"
+#include "game/ui/menu/rent.h"
+#include "game/ui/popups/gift.h"
+#include "game/ui/popups/missions.h"
+#include "game/ui/popups/popups.h"
+#include "game/ui/results/complete.h"
+#include "game/ui/results/pvp.h"
+#include "game/ui/results/revive.h"
+#include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/small_widgets.h"
 
 namespace Velora::App {
 namespace {
@@ -94,16 +106,109 @@ bool ShouldHoldInTheAir(const Player& player) {
   return static_cast<float>(FramesToLanding(player)) > framesForAnother;
 }
 
+// The first view of that class in the scene, looked up once: the views live as long as the scene.
+template <class T>
+T* FindView() {
+  static engine::Handle<T> found;
+  if (!found) {
+    const std::vector<T*> views = engine::Scene::FindAll<T>(engine::Inactive::Include);
+    if (!views.empty()) found = views.front();
+  }
+  return found.get();
+}
+
+bool IsPressable(const Velora::Entities::Button* button) {
+  return button && button->gameObject().activeInHierarchy() && button->IsInteractable();
+}
+
+template <class... Buttons>
+const Velora::Entities::Button* FirstPressable(const Buttons*... buttons) {
+  const Velora::Entities::Button* found = nullptr;
+  ((found = !found && IsPressable(buttons) ? buttons : found), ...);
+  return found;
+}
+
+// On the screens that interrupt the way back from a race, and the pause: what a player in a hurry taps. A
+// rating gets three stars, which opens no store page.
+const Velora::Entities::Button* InterruptionButton(State state) {
+  namespace Popups = Application::Popups;
+  namespace Screens = Application::Screens;
+  if (state == State::Missions) {
+    const Screens::Missions* missions = FindView<Screens::Missions>();
+    if (!missions || !missions->isCreated) return nullptr;
+    return FirstPressable(missions->buttonOK, missions->noThanksButton);
+  }
+  if (state == State::Gift) {
+    const Screens::Gift* gift = FindView<Screens::Gift>();
+    if (!gift || !gift->isCreated) return nullptr;
+    return FirstPressable(gift->buttons.open, gift->buttons.collect, gift->buttons.noThanks);
+  }
+  if (state == State::Rate) {
+    const Popups::RateUs* rate = FindView<Popups::RateUs>();
+    if (!rate || !rate->isCreated) return nullptr;
+    return rate->starsCount == 0 ? FirstPressable(rate->starsButtons[2]) : FirstPressable(rate->rateButton);
+  }
+  if (state == State::Pause) {
+    const Popups::Pause* pause = FindView<Popups::Pause>();
+    if (!pause || !pause->isCreated) return nullptr;
+    return FirstPressable(pause->continueButton);
+  }
+  return nullptr;
+}
+
+bool IsInterruption(State state) {
+  return state == State::Missions || state == State::Gift || state == State::Rate || state == State::Pause;
+}
+
+// The button that goes on from the screen in view, or null while there is none to press yet.
+const Velora::Entities::Button* ButtonToTap(State state) {
+  using namespace Application::Screens;
+  if (IsInterruption(state)) return InterruptionButton(state);
+  if (state == State::Revive) {
+    const Revive* revive = FindView<Revive>();
+    if (!revive || !revive->isCreated) return nullptr;
+    for (const auto* button : {revive->videoReviveButton, revive->freeReviveButton, revive->collectButton}) {
+      if (IsPressable(button)) return button;
+    }
+    return nullptr;
+  }
+  if (state == State::Rent) {
+    // The offer is turned down; its "no thanks" takes no tap before it has grown.
+    const Rent* rent = FindView<Rent>();
+    return rent && rent->isCreated ? rent->noThanksButton : nullptr;
+  }
+  if (state != State::Finish) return nullptr;
+  if (const Complete* complete = FindView<Complete>(); complete && complete->isCreated) {
+    return complete->collectButton;
+  }
+  if (const Lose* lose = FindView<Lose>(); lose && lose->isCreated) return lose->collectButton;
+  if (const FinishPVP* duel = FindView<FinishPVP>(); duel && duel->isCreated) return duel->collectButton;
+  return nullptr;
+}
+
 }  // namespace
 
 Autopilot& Autopilot::Install() { return engine::GameObject::Create("autopilot").AddComponent<Autopilot>(); }
 
 void Autopilot::OnLateFrame() {
   if (!Directors::Director::IsApplicationStartedAndReset()) return;
+  // No finger touches a window in the background, and one takes a moment to come back to it.
+  if (!engine::Loop::hasFocus()) {
+    framesSinceFocus = 0;
+    return;
+  }
+  if (framesSinceFocus < kFramesToComeBack) {
+    ++framesSinceFocus;
+    return;
+  }
   const State state = StatesManager::currentState();
   if (state == State::Menu || state == State::MenuTutorial || state == State::Prepare) {
     lane = 0;
     return SetPressed(!isPressed);
+  }
+  if (state == State::Finish || state == State::Revive || state == State::Rent || IsInterruption(state) ||
+      isTapping) {
+    return TapResultButton();
   }
   const Player& player = *PlayerManager::player();
   if (state != State::Game || player.GetState() != Player::State::Normal) return SetPressed(false);
@@ -136,6 +241,20 @@ void Autopilot::Steer(const Player& player) {
   const float unitsPerPixel = SettingsManager::settings().controlSensitivity * PlayerManager::sensitivity();
   pointer.x += engine::Clamp(lane - player.targetX, -0.5f, 0.5f) / unitsPerPixel;
   engine::Input::Queue({engine::PointerInput::Phase::Move, pointer});
+}
+
+void Autopilot::TapResultButton() {
+  if (isTapping) {
+    isTapping = false;
+    engine::Input::Queue({engine::PointerInput::Phase::Up, pointer});
+    return;
+  }
+  SetPressed(false);
+  const Velora::Entities::Button* button = ButtonToTap(StatesManager::currentState());
+  if (!IsPressable(button)) return;
+  isTapping = true;
+  pointer = engine::Canvas::ScreenPosition(button->gameObject());
+  engine::Input::Queue({engine::PointerInput::Phase::Down, pointer});
 }
 
 }  // namespace Velora::App

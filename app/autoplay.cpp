@@ -1,7 +1,6 @@
 #include "app/autoplay.h"
 
 #include "app/autopilot.h"
-#include "app/screen_stand_in.h"
 #include "framework/managers/storage_manager.h"
 #include "game/progression/counter_manager.h"
 
@@ -10,7 +9,6 @@ namespace Velora::App {
 const RaceLog& LaunchAutoplay(Directors::Director::InitStepDelegate onProgress) {
   Managers::StorageManager::SetInt(Application::Managers::CounterManager::levelStorageKey, 1);
   Launch(std::move(onProgress));
-  ScreenStandIn::Install();
   Autopilot::Install();
   return RaceLog::Install();
 }

@@ -4,13 +4,13 @@
 
 #include "app/autoplay.h"
 #include "app/options.h"
-#include "app/screen_stand_in.h"
 #include "engine/backend/window/window.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/harness.h"
+#include "integrations/desktop/publisher_sdk.h"
 
 namespace Velora::App {
 namespace {
@@ -107,11 +107,6 @@ void RunHeadless(const Options& options) {
   Loop::Quit();
 }
 
-void LaunchForPlayer() {
-  Launch();
-  ScreenStandIn::Install();
-}
-
 // At a fixed frame time, so that a seed always gives the same picture.
 void RunScreenshot(const Options& options) {
   engine::Window window(kTitle, kWindowWidth, kWindowHeight);
@@ -119,7 +114,7 @@ void RunScreenshot(const Options& options) {
   if (options.autoplay) {
     LaunchAutoplay();
   } else {
-    LaunchForPlayer();
+    Launch();
   }
   FinishBoot(harness);
 
@@ -157,13 +152,14 @@ void RunWindow(const Options& options) {
     return;
   }
   if (options.seed) engine::Random::Seed(*options.seed);
-  LaunchForPlayer();
+  Launch();
   while (!Loop::hasQuit()) step();
   // Several managers leave their writes for somebody else's Save.
   engine::Prefs::Save();
 }
 
 void Run(const Options& options) {
+  Packages::Desktop::PublisherSdk::Get().rewardEarned = options.videosSucceed;
   if (!options.screenshot.empty()) return RunScreenshot(options);
   if (options.headless || !engine::Window::IsDisplayAvailable()) return RunHeadless(options);
   RunWindow(options);

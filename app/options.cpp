@@ -44,6 +44,11 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
       options.screenshot = value();
     } else if (option == "--frames") {
       options.frames = ParseNumber(option, value(), 1);
+    } else if (option == "--videos") {
+      const std::string_view outcome = value();
+      if (outcome != "succeed" && outcome != "fail")
+        throw std::invalid_argument(option + " takes succeed or fail, not '" + std::string(outcome) + "'");
+      options.videosSucceed = outcome == "succeed";
     } else {
       throw std::invalid_argument("Unknown option " + option);
     }
@@ -68,6 +73,7 @@ Without options the game opens in a window; without a display it boots and autop
   --races N          how many races to autoplay (1)
   --seed N           seed of the random source (random when you play, otherwise 1)
   --screenshot FILE  with --frames N: render N frames, write the last one as a PNG and exit
+  --videos OUTCOME   succeed (the default) or fail: how every rewarded video ends
   --help             this text
 
 Only a game that you play yourself reads and writes the save file.

@@ -16,6 +16,8 @@ struct Options {
   int races = 1;
   std::string screenshot;
   int frames = 0;
+  // Whether the desktop ad stand-in's rewarded videos are watched to the end, so both paths can be reached.
+  bool videosSucceed = true;
 
   // Throws std::invalid_argument, naming the argument that is wrong.
   static Options Parse(std::span<const std::string_view> arguments);

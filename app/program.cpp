@@ -9,6 +9,7 @@
 #include "game/flow/state_machines.h"
 #include "game/module.h"
 #include "game/progression/ad_manager.h"
+#include "game/ui/screens/overlays.h"
 #include "integrations/desktop/native_plugin.h"
 #include "integrations/desktop/publisher_sdk.h"
 #include "integrations/module.h"
@@ -21,13 +22,16 @@ namespace Velora::App {
 void Prepare() {
   static bool prepared = false;
   if (std::exchange(prepared, true)) return;
-  Modules::Load({GameModule(), SpineModule(), FrameworkModule(), RewardsModule(), NotificationsModule()});
+  Modules::Load({GameModule(), SpineModule(), FrameworkModule(), RewardsModule(), NotificationsModule(),
+                 InterfaceModule(), HudModule(), PopupsModule()});
   EventRegistry::events();
   Content::Register();
 }
 
 void Launch(Directors::Director::InitStepDelegate onProgress) {
   Prepare();
+  // The main scene's preloader starts the boot when it wakes up.
+  Application::Screens::Preloader::stepListener() = std::move(onProgress);
   engine::Loop::Launch({
       .subsystemRegistration = {Packages::Desktop::PublisherSdk::RuntimeInitialize,
                                 Packages::Desktop::NativePlugin::RuntimeInitialize,
@@ -40,7 +44,6 @@ void Launch(Directors::Director::InitStepDelegate onProgress) {
                           Notifications::Events::RuntimeInitialize, Managers::ScenesManager::Initialize,
                           Application::Managers::AdManager::EnsureInit},
   });
-  Directors::Director::Initialize(std::move(onProgress));
 }
 
 }  // namespace Velora::App

@@ -8,7 +8,8 @@ namespace Velora::App {
 // content, or to use the game's classes without booting.
 void Prepare();
 
-// Runs the start-up phases and sets the director going; the boot then advances with the frames.
+// Runs the start-up phases, whose main scene sets the director going; the boot then advances with the frames.
+// `onProgress` hears every step after the preloader.
 void Launch(Directors::Director::InitStepDelegate onProgress = [](float, std::string_view) {});
 
 }  // namespace Velora::App

@@ -13,6 +13,8 @@ TEST(Options, ReadsAnAutoplayRun) {
   EXPECT_TRUE(options.headless && options.autoplay);
   EXPECT_EQ(options.seed, 0u);
   EXPECT_EQ(options.races, 3);
+  EXPECT_TRUE(options.videosSucceed);
+  EXPECT_FALSE(Options::Parse(Arguments{"--videos", "fail"}).videosSucceed);
 }
 
 TEST(Options, SaysWhatIsWrong) {
@@ -26,6 +28,8 @@ TEST(Options, SaysWhatIsWrong) {
       {{"--races", "2"}, "--races needs --autoplay"},
       {{"--screenshot", "a.png"}, "go together"},
       {{"--screenshot", "a.png", "--frames", "1", "--headless"}, "needs a window"},
+      {{"--videos", "maybe"}, "--videos takes succeed or fail, not 'maybe'"},
+      {{"--videos"}, "--videos needs a value"},
   };
   for (const auto& [arguments, message] : cases) {
     EXPECT_THAT([&] { Options::Parse(arguments); }, test::ThrowsText(message));
