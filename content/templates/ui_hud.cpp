@@ -136,7 +136,7 @@ void BuildProgress(GameObject& root) {
   auto& screen = AddScreen<Progress>(root, kProgressFadeTime, kProgressFadeTime, false);
 
   GameObject& level = engine::AddRect(root, "LevelProgress",
-                                      {.position = {0, -150}, .size = {700, 110}, .anchor = anchor::kTop});
+                                      {.position = {0, -200}, .size = {700, 110}, .anchor = anchor::kTop});
   screen.levelProgressParent = &level.AddComponent<Node>();
   AddBar(level, screen.progressBar);
 
@@ -152,11 +152,11 @@ void BuildProgress(GameObject& root) {
   token.SetActive(false);
 
   screen.texts.placeText = &AddShadowText(
-      root, "Place", {.position = {0, -290}, .size = {400, 130}, .anchor = anchor::kTop}, "1st", 110);
+      root, "Place", {.position = {0, -330}, .size = {400, 130}, .anchor = anchor::kTop}, "1st", 110);
   screen.texts.placeText->gameObject().SetActive(false);
 
   ShadowText& tutorial =
-      AddShadowText(root, "TutorialText", {.position = {0, -280}, .size = {800, 100}, .anchor = anchor::kTop},
+      AddShadowText(root, "TutorialText", {.position = {0, -320}, .size = {800, 100}, .anchor = anchor::kTop},
                     "TUTORIAL", 72);
   tutorial.gameObject().SetActive(false);
   screen.tutorialText = &tutorial;

@@ -145,7 +145,7 @@ void BuildMenu(GameObject& root) {
 
   menu.locationProgressPanel = &NestWidget<LocationProgressPanel>(
       root, "LocationProgressPanel",
-      {.position = {0, -230}, .size = {900, 260}, .anchor = anchor::kTop, .pivot = anchor::kTop});
+      {.position = {0, -270}, .size = {900, 260}, .anchor = anchor::kTop, .pivot = anchor::kTop});
 
   menu.garageButton = &NestWidget<GarageMenuButton>(root, "GarageMenuButton", ColumnSlot(false, 0));
   menu.storeButton = &AddPlainMenuButton(root, "StoreMenuButton", ColumnSlot(false, 1), "star", "RIDER");
