@@ -7,6 +7,7 @@
 #include "content/templates/rider_model.h"
 #include "content/templates/screens_overlays.h"
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/anim/skeletal.h"
 #include "engine/render/camera.h"
@@ -44,6 +45,11 @@ using SpineNode = Packages::Spine::Entities::Spine;
 
 namespace {
 
+using UiKit::AddImage;
+using UiKit::AddView;
+using UiKit::ScreenPath;
+using UiKit::WidgetPath;
+
 // Seconds. The upgrades panel waits `kUpgradesDelay`, then slides for 0.3 s; its hide step covers both.
 constexpr float kMenuTime = 0.25f;
 constexpr float kUpgradesDelay = 0.1f;
@@ -62,31 +68,6 @@ constexpr int kTitleSize = 34;
 constexpr int kLabelSize = 52;
 constexpr Rgba kInactiveSkin{0.35f, 0.36f, 0.4f, 0.85f};
 constexpr Rgba kStageGround{0.16f, 0.18f, 0.24f, 0.92f};
-
-std::string PathOf(std::string_view name) { return std::string(kScreensFolder) + std::string(name); }
-std::string WidgetPath(std::string_view name) { return std::string(kWidgetsFolder) + std::string(name); }
-
-// The screen fills the canvas and fades as a whole through its canvas group.
-template <class T>
-T& AddScreen(GameObject& root, float showTime, float hideTime) {
-  engine::StretchRect(root);
-  auto& screen = root.AddComponent<T>();
-  screen.group = &root.AddComponent<engine::CanvasGroup>();
-  screen.showingAnimationTime = showTime;
-  screen.hidingAnimationTime = hideTime;
-  return screen;
-}
-
-// Decor never takes the pointer from what is under it.
-Image& AddImage(GameObject& parent, std::string_view name, const Placement& placement,
-                std::shared_ptr<Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
-  auto& image = engine::AddRect(parent, name, placement).AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
 
 Image& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement) {
   return AddImage(parent, icon, placement, UiArt::Icon(icon), Rgba::White(), Image::Type::Simple);
@@ -141,7 +122,7 @@ Placement ColumnSlot(bool right, int row) {
 // Every way out of the menu: bikes, clothes and the daily gift on the left; the map, missions and the bonus
 // race on the right; the duel below them. The location's progress heads the screen.
 void BuildMenu(GameObject& root) {
-  auto& menu = AddScreen<Menu>(root, kMenuTime, kMenuTime);
+  auto& menu = AddView<Menu>(root, kMenuTime, kMenuTime);
 
   menu.locationProgressPanel = &NestWidget<LocationProgressPanel>(
       root, "LocationProgressPanel",
@@ -182,7 +163,7 @@ void BuildMenu(GameObject& root) {
 
 // The two upgrades side by side at the foot of the menu, on a panel that slides up from below.
 void BuildUpgrades(GameObject& root) {
-  auto& upgrades = AddScreen<Upgrades>(root, kUpgradesTime, kUpgradesTime);
+  auto& upgrades = AddView<Upgrades>(root, kUpgradesTime, kUpgradesTime);
   upgrades.delay = kUpgradesDelay;
   GameObject& panel = engine::AddRect(
       root, "Background", {.position = {0, kMargin + 100}, .size = {1000, 200}, .anchor = anchor::kBottom});
@@ -219,7 +200,7 @@ ExtendedButton& AddArrow(GameObject& root, std::string_view name, bool right) {
 // Over the map's world: back in the corner under the coins, the location below, the arrows at the sides and
 // play at the foot.
 void BuildMap(GameObject& root) {
-  auto& map = AddScreen<Map>(root, kMapTime, kMapTime);
+  auto& map = AddView<Map>(root, kMapTime, kMapTime);
 
   map.locationProgressPanel = &NestWidget<LocationProgressPanel>(
       root, "LocationProgressPanel",
@@ -286,7 +267,7 @@ void BuildRentStage(GameObject& root, Rent& rent) {
 
 // The bike on its stand, its name above it, and the offer below; "no thanks" comes in later.
 void BuildRent(GameObject& root) {
-  auto& rent = AddScreen<Rent>(root, kRentTime, kRentTime);
+  auto& rent = AddView<Rent>(root, kRentTime, kRentTime);
   GameObject& ground = engine::AddStretched(root, "Background");
   ground.AddComponent<Image>().color = UiArt::kSkyDeep.WithAlpha(0.85f);  // holds the pointer off the race
 
@@ -322,10 +303,10 @@ void BuildRent(GameObject& root) {
 }  // namespace
 
 void RegisterUiMenu() {
-  engine::Templates::Register(PathOf("Menu"), BuildMenu);
-  engine::Templates::Register(PathOf("Upgrades"), BuildUpgrades);
-  engine::Templates::Register(PathOf("Map"), BuildMap);
-  engine::Templates::Register(PathOf("Rent"), BuildRent);
+  engine::Templates::Register(ScreenPath("Menu"), BuildMenu);
+  engine::Templates::Register(ScreenPath("Upgrades"), BuildUpgrades);
+  engine::Templates::Register(ScreenPath("Map"), BuildMap);
+  engine::Templates::Register(ScreenPath("Rent"), BuildRent);
 }
 
 }  // namespace Velora::Content

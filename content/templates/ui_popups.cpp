@@ -5,6 +5,7 @@
 
 #include "content/templates/screens_overlays.h"
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/skeletal.h"
@@ -39,6 +40,11 @@ namespace Popups = Application::Popups;
 
 namespace {
 
+using UiKit::AddImage;
+using UiKit::AddView;
+using UiKit::ScreenPath;
+using UiKit::WidgetPath;
+
 using SpineNode = Packages::Spine::Entities::Spine;
 
 // Seconds. The pause's show ends within the 0.2 s after which the pause holds every tween still.
@@ -57,30 +63,6 @@ constexpr int kRowFont = 50;
 constexpr Vector2 kMainButton{560, 170};
 constexpr Vector2 kOfferButton{620, 150};
 constexpr Vector2 kCloseButton{110, 110};
-
-std::string ScreenPath(std::string_view name) { return std::string(kScreensFolder) + std::string(name); }
-std::string WidgetPath(std::string_view name) { return std::string(kWidgetsFolder) + std::string(name); }
-
-template <class T>
-T& AddView(GameObject& root, float showTime, float hideTime) {
-  engine::StretchRect(root);
-  auto& view = root.AddComponent<T>();
-  view.showingAnimationTime = showTime;
-  view.hidingAnimationTime = hideTime;
-  if constexpr (std::is_base_of_v<Screens::Screen, T>) view.group = &root.AddComponent<engine::CanvasGroup>();
-  return view;
-}
-
-// Decor never takes the pointer from a button under it.
-Image& AddImage(GameObject& parent, std::string_view name, const Placement& placement,
-                std::shared_ptr<engine::Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
-  auto& image = engine::AddRect(parent, name, placement).AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
 
 Node& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement,
               Rgba color = Rgba::White()) {

@@ -6,6 +6,7 @@
 #include "content/templates/screens_overlays.h"
 #include "content/templates/showcase.h"
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/anim/skeletal.h"
 #include "engine/render/camera.h"
@@ -45,6 +46,11 @@ namespace anchor = engine::anchor;
 
 namespace {
 
+using UiKit::AddImage;
+using UiKit::AddView;
+using UiKit::ScreenPath;
+using UiKit::WidgetPath;
+
 // Seconds. Revive's show must end by the 1.3 s at which its own timeline makes the buttons pressable.
 constexpr float kResultShowTime = 0.3f;
 constexpr float kResultHideTime = 0.25f;
@@ -63,32 +69,6 @@ constexpr Vector2 kOfferButton{520, 150};
 
 // The preview rig of the duel offer stands far below the track, where only its own camera sees it.
 constexpr Vector3 kPreviewRigPosition{0, -300, 0};
-
-std::string ScreenPath(std::string_view name) { return std::string(kScreensFolder) + std::string(name); }
-std::string WidgetPath(std::string_view name) { return std::string(kWidgetsFolder) + std::string(name); }
-
-template <class T>
-T& AddScreen(GameObject& root, float showTime, float hideTime) {
-  engine::StretchRect(root);
-  auto& screen = root.AddComponent<T>();
-  screen.showingAnimationTime = showTime;
-  screen.hidingAnimationTime = hideTime;
-  if constexpr (std::is_base_of_v<Application::Screens::Screen, T>) {
-    screen.group = &root.AddComponent<engine::CanvasGroup>();
-  }
-  return screen;
-}
-
-// Decor never takes the pointer from a button under it.
-Image& AddImage(GameObject& parent, std::string_view name, const Placement& placement,
-                std::shared_ptr<engine::Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
-  auto& image = engine::AddRect(parent, name, placement).AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
 
 Node& AddNodeImage(GameObject& parent, std::string_view name, const Placement& placement,
                    std::shared_ptr<engine::Sprite> sprite, Rgba color,
@@ -264,7 +244,7 @@ engine::ParticleSystem& AddStars(GameObject& parent, Vector2 position) {
 }
 
 void BuildComplete(GameObject& root) {
-  auto& screen = AddScreen<Complete>(root, kResultShowTime, kResultHideTime);
+  auto& screen = AddView<Complete>(root, kResultShowTime, kResultHideTime);
   Node& panel = AddPanel(root, 380, {960, 900});
   screen.animatedParent = &panel;
   GameObject& top = panel.gameObject();
@@ -290,7 +270,7 @@ void BuildComplete(GameObject& root) {
 }
 
 void BuildLose(GameObject& root) {
-  auto& screen = AddScreen<Lose>(root, kResultShowTime, kResultHideTime);
+  auto& screen = AddView<Lose>(root, kResultShowTime, kResultHideTime);
   Node& panel = AddPanel(root, 400, {960, 820});
   screen.animatedParent = &panel;
   GameObject& top = panel.gameObject();
@@ -312,7 +292,7 @@ void BuildLose(GameObject& root) {
 }
 
 void BuildRevive(GameObject& root) {
-  auto& screen = AddScreen<Revive>(root, kReviveShowTime, kReviveHideTime);
+  auto& screen = AddView<Revive>(root, kReviveShowTime, kReviveHideTime);
   Node& panel = AddPanel(root, 300, {960, 960});
   screen.animatedParent = &panel;
   GameObject& top = panel.gameObject();
@@ -347,7 +327,7 @@ void BuildRevive(GameObject& root) {
 }
 
 void BuildFinishPVP(GameObject& root) {
-  auto& screen = AddScreen<FinishPVP>(root, kResultShowTime, kResultHideTime);
+  auto& screen = AddView<FinishPVP>(root, kResultShowTime, kResultHideTime);
   screen.animatedParent = &AddPanel(root, 380, {960, 900});
 
   GameObject& title = engine::AddRect(root, "Title", {.position = {0, 720}, .size = {900, 160}});
@@ -398,7 +378,7 @@ void AddPreviewRig(GameObject& root, PVP& popup) {
 }
 
 void BuildPVP(GameObject& root) {
-  auto& popup = AddScreen<PVP>(root, kPopupShowTime, kPopupHideTime);
+  auto& popup = AddView<PVP>(root, kPopupShowTime, kPopupHideTime);
   GameObject& dim = engine::AddStretched(root, "Background");
   auto& dimImage = dim.AddComponent<Image>();
   dimImage.color = kDim;
