@@ -315,9 +315,11 @@ void BuildSettings(GameObject& root) {
                 kRowFont);
   NestWidget<Node>(panel, "SensitivityScrollbar", {.position = {0, -210}, .size = {720, 110}});
 
-  auto& leaders = AddButton(panel, "Leaderboards", {.position = {0, -350}, .size = kOfferButton},
+  // Wider than the offers, so that the cup stands clear of the long label.
+  const Vector2 leadersSize{kOfferButton.x + 140, kOfferButton.y};
+  auto& leaders = AddButton(panel, "Leaderboards", {.position = {0, -350}, .size = leadersSize},
                             UiArt::kSkyDeep, "LEADERBOARDS");
-  AddIcon(leaders.gameObject(), "cup", {.position = {-kOfferButton.x / 2 + 60, 0}, .size = {80, 80}});
+  AddIcon(leaders.gameObject(), "cup", {.position = {-leadersSize.x / 2 + 60, 0}, .size = {80, 80}});
   leaders.pointerClick.Add([&popup] { popup.OnLeaderboardsButtonClicked(); });
   popup.leaderBoardsButton = &leaders;
 
