@@ -26,7 +26,20 @@ void PlainFunctionLoop(benchmark::State& state) {
   }
 }
 
+// The same loop with the event's own kind of handler: a receiver and a member function chosen at run time.
+void PlainMemberLoop(benchmark::State& state) {
+  std::vector<Listener> listeners(state.range());
+  std::vector<std::function<void()>> handlers;
+  void (Listener::*method)() = &Listener::OnRaised;
+  benchmark::DoNotOptimize(method);
+  for (Listener& listener : listeners) handlers.emplace_back([&listener, method] { (listener.*method)(); });
+  for (auto _ : state) {
+    for (const auto& handler : handlers) handler();
+  }
+}
+
 BENCHMARK(EventCall)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(PlainFunctionLoop)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(PlainMemberLoop)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace

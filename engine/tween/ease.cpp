@@ -1,6 +1,9 @@
 #include "engine/tween/ease.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "engine/core/math.h"
 
@@ -9,7 +12,7 @@ namespace {
 
 enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, Bounce };
 enum class Form { In, Out, InOut };
-constexpr int kFormCount = 3;
+constexpr size_t kFormCount = 3;
 
 constexpr float kBackPull = 1.70158f;  // overshoots by a tenth
 constexpr float kElasticPeriod = 0.3f;
@@ -30,7 +33,8 @@ float Drop(float t) {
 }
 
 // The In form; the other two are mirror images of it.
-float Accelerate(Family family, float t, bool inOut) {
+template <Family family>
+float Accelerate(float t, bool inOut) {
   switch (family) {
     case Family::Sine: return 1 - std::cos(t * kPi / 2);
     case Family::Quad: return t * t;
@@ -52,16 +56,35 @@ float Accelerate(Family family, float t, bool inOut) {
   return t;
 }
 
+template <Family family, Form form>
+float Curve(float t) {
+  if constexpr (form == Form::In) {
+    return Accelerate<family>(t, false);
+  } else if constexpr (form == Form::Out) {
+    return 1 - Accelerate<family>(1 - t, false);
+  } else {
+    return t < 0.5f ? Accelerate<family>(2 * t, true) / 2 : 1 - Accelerate<family>(2 - 2 * t, true) / 2;
+  }
+}
+
+// One function per ease, each with its family and form fixed, so a step neither divides nor branches to
+// find them.
+using CurveFunction = float (*)(float);
+constexpr size_t kCurveCount = static_cast<size_t>(Ease::InOutBounce) - static_cast<size_t>(Ease::InSine) + 1;
+
+template <size_t... index>
+constexpr std::array<CurveFunction, sizeof...(index)> MakeCurves(std::index_sequence<index...>) {
+  return {&Curve<static_cast<Family>(index / kFormCount), static_cast<Form>(index % kFormCount)>...};
+}
+constexpr auto kCurves = MakeCurves(std::make_index_sequence<kCurveCount>());
+
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
   if (t <= 0 || t >= 1 || ease == Ease::Linear) return Clamp01(t);
-  const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
-  const auto family = static_cast<Family>(index / kFormCount);
-  const auto form = static_cast<Form>(index % kFormCount);
-  if (form == Form::In) return Accelerate(family, t, false);
-  if (form == Form::Out) return 1 - Accelerate(family, 1 - t, false);
-  return t < 0.5f ? Accelerate(family, 2 * t, true) / 2 : 1 - Accelerate(family, 2 - 2 * t, true) / 2;
+  const size_t index = static_cast<size_t>(ease) - static_cast<size_t>(Ease::InSine);
+  // An ease out of range, read from data, plays linearly.
+  return index < kCurveCount ? kCurves[index](t) : t;
 }
 
 }  // namespace engine

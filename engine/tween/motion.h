@@ -21,6 +21,8 @@ inline Quaternion Blend(Quaternion from, Quaternion to, double progress) {
 // What a tween does to its target: a `step(Target&, double progress)` closure, stored without allocating.
 // Progress is eased, runs from 0 to 1, and goes on past 1 in incremental loops. The first call is the start
 // of the tween, so that is where a step captures its start value.
+//
+// Start is defined in tween.cpp, with the other ways of making a tween.
 class Motion {
  public:
   Motion() = default;

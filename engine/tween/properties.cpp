@@ -1,6 +1,7 @@
 #include "engine/tween/properties.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/core/random.h"
@@ -34,9 +35,21 @@ Tween TweenAngles(Target& target, Get get, Set set, Vector3 end, RotateMode mode
   return Motion(target, step).Start(seconds);
 }
 
+// What fmod(turned, 360) gives, without the library's bit-by-bit loop, which a spin past its first turn
+// would pay at every step. Exact all the same: below 2^44 the multiple of 360 and the difference are
+// exact, and a quotient rounded up to the next whole turn is given back.
+double WrapTurns(double turned) {
+  const double size = std::abs(turned);
+  if (size < 360) return turned;
+  if (!(size < 0x1p44)) return std::fmod(turned, 360);
+  double rest = size - 360 * std::trunc(size / 360);
+  if (rest < 0) rest += 360;
+  return std::copysign(rest, turned);
+}
+
 // Whole turns are dropped in double precision, so that an endless spin stays smooth.
 Quaternion PartialTurn(Vector3 angles, double progress) {
-  const auto part = [progress](float angle) { return static_cast<float>(std::fmod(angle * progress, 360)); };
+  const auto part = [progress](float angle) { return static_cast<float>(WrapTurns(angle * progress)); };
   return Quaternion::Euler(part(angles.x), part(angles.y), part(angles.z));
 }
 
@@ -65,7 +78,7 @@ class ShakePath {
     std::uniform_real_distribution<float> spread(-1, 1);
     const float turn = heading_ + (index % 2 == 0 ? 0 : 180) + spread(draws) * style_.randomness;
     const float tilt = spread(draws) * style_.randomness;
-    const float reach = style_.fadeOut ? 1 - static_cast<float>(index - 1) / swings_ : 1;
+    const float reach = style_.fadeOut ? 1 - static_cast<float>(index - 1) / static_cast<float>(swings_) : 1;
     return Quaternion::Euler(0, tilt, turn) * Vector3::Right() * style_.strength * reach;
   }
 
@@ -96,10 +109,13 @@ Tween TweenMoveBy(Transform& target, Vector3 offset, Space space, float seconds)
 }
 
 Tween TweenRotateBy(Transform& target, Vector3 angles, float seconds) {
-  return TweenAdditive(target, seconds, [angles](Transform& object, double before, double now) {
-    const Quaternion share = PartialTurn(angles, before).Inverse() * PartialTurn(angles, now);
-    object.SetLocalRotation((object.localRotation() * share).Normalized());
-  });
+  // Keeps the previous step's turn rather than working it out again: the trigonometry is most of the cost.
+  const auto step = [angles, before = PartialTurn(angles, 0)](Transform& object, double progress) mutable {
+    const Quaternion now = PartialTurn(angles, progress);
+    object.SetLocalRotation((object.localRotation() * (before.Inverse() * now)).Normalized());
+    before = now;
+  };
+  return Motion(target, step).Start(seconds);
 }
 
 Tween TweenScaleBy(Transform& target, Vector3 amount, float seconds) {

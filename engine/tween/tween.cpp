@@ -79,7 +79,7 @@ void Tween::Pause() const { Assign(*this, &TweenNode::paused, true); }
 void Tween::Play() const { Assign(*this, &TweenNode::paused, false); }
 
 void Tween::Kill(bool complete) const {
-  if (TweenNode* node = FindRoot(*this)) node->Kill(complete);
+  if (TweenNode* node = FindRoot(*this)) TweenStore::Get().Kill(*node, complete);
 }
 
 TweenSequence TweenSequence::Append(Tween tween) const {
@@ -124,8 +124,9 @@ Tween Tweens::Value(float start, float finish, float seconds, Tween::Setter sett
 }
 
 void Tweens::KillById(std::string_view id) {
-  TweenStore::Get().ForEachRoot([id](TweenNode& node) {
-    if (node.HasId(id)) node.Kill(false);
+  TweenStore& store = TweenStore::Get();
+  store.ForEachRoot([&store, id](TweenNode& node) {
+    if (node.HasId(id)) store.Kill(node, false);
   });
 }
 

@@ -12,11 +12,7 @@ constexpr double kTimeTolerance = 1e-6;
 // Keeps a loop of next to no length from stalling the frame.
 constexpr int kMaxLoopsPerFrame = 256;
 
-bool IsGone(Object::Id id) { return id != Object::Id{} && !Object::Resolve(id); }
-
 }  // namespace
-
-bool TweenNode::IsOrphaned() const { return IsGone(owner) || IsGone(motion.target()); }
 
 void TweenNode::Append(TweenNode& entry) {
   entry.parent = this;
@@ -92,13 +88,8 @@ bool TweenNode::BeginNextLoop(Pace pace) {
 
 bool TweenNode::WasInterrupted(Pace pace) const { return (pace == Pace::Playing && !alive) || IsOrphaned(); }
 
-void TweenNode::Apply(double progress) {
-  if (IsGone(owner)) return;
-  if (kind == Kind::Motion) {
-    motion.Apply(progress);
-  } else if (kind == Kind::Value) {
-    Guarded([&] { setter(Blend(from, to, progress)); });
-  }
+void TweenNode::ApplyValue(double progress) {
+  Guarded([&] { setter(Blend(from, to, progress)); });
 }
 
 void TweenNode::RunEndCallbacks(bool completed) {

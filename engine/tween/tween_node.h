@@ -10,7 +10,7 @@ namespace engine {
 //
 // A node that plays on its own is a timeline of entries: a sequence's are the nodes appended to it, and any
 // other tween is its own only entry.
-struct TweenNode {
+struct alignas(64) TweenNode {
   enum class Kind : uint8_t { Sequence, Motion, Value, Callback };
 
   // Moves the timeline on by `seconds` of the clock it follows.
@@ -18,11 +18,11 @@ struct TweenNode {
   void Append(TweenNode& entry);
   void Kill(bool complete);
   // The owner or the target is gone.
-  bool IsOrphaned() const;
+  bool IsOrphaned() const { return IsGone(owner) || (kind == Kind::Motion && IsGone(motion.target())); }
   bool HasId(std::string_view wanted) const { return id && *id == wanted; }
 
-  uint32_t slot = 0;
-  uint32_t generation = 1;
+  // What every frame reads comes first, so that a playing tween touches few cache lines: the first line
+  // holds all that a timeline reads, the next ones the entry's motion.
   Kind kind = Kind::Sequence;
   bool alive = true;
   bool started = false;
@@ -32,24 +32,27 @@ struct TweenNode {
   LoopType loopType = LoopType::Restart;
   int loops = 1;
   float timeScale = 1;
-  int64_t createdFrame = 0;
   Object::Id owner;
-  const std::string* id = nullptr;  // interned
+  int64_t createdFrame = 0;
 
   // As a timeline.
   double duration = 0;  // of one loop
   double elapsed = 0;   // in the current loop
   int64_t loop = 0;
-  TweenNode* first = nullptr;
-  TweenNode* last = nullptr;
   TweenNode* cursor = nullptr;  // the next entry to play; null when the loop has played them all
 
   // As an entry.
-  TweenNode* parent = nullptr;
   double offset = 0;
   TweenNode* previous = nullptr;
   TweenNode* next = nullptr;
   Motion motion;
+
+  TweenNode* first = nullptr;
+  TweenNode* last = nullptr;
+  TweenNode* parent = nullptr;
+  uint32_t slot = 0;
+  uint32_t generation = 1;
+  const std::string* id = nullptr;  // interned
   float from = 0, to = 0;
   Tween::Setter setter;
 
@@ -66,8 +69,18 @@ struct TweenNode {
   bool PlayTo(double time, Pace pace);
   bool BeginNextLoop(Pace pace);
   bool WasInterrupted(Pace pace) const;
-  void Apply(double progress);
+  void Apply(double progress) {
+    if (IsGone(owner)) return;
+    if (kind == Kind::Motion) {
+      motion.Apply(progress);
+    } else if (kind == Kind::Value) {
+      ApplyValue(progress);
+    }
+  }
+  void ApplyValue(double progress);
   void RunEndCallbacks(bool completed);
+
+  static bool IsGone(Object::Id id) { return id != Object::Id{} && !Object::Resolve(id); }
 };
 
 }  // namespace engine

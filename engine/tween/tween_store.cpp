@@ -1,6 +1,7 @@
 #include "engine/tween/tween_store.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "engine/core/immortal.h"
@@ -34,18 +35,28 @@ TweenNode& TweenStore::Create(TweenNode::Kind kind, float seconds) {
 
 void TweenStore::Nest(TweenNode& entry, TweenNode& sequence) {
   *std::find(roots_.rbegin(), roots_.rend(), &entry) = nullptr;
+  untidy_ = true;
   sequence.Append(entry);
 }
 
+void TweenStore::Kill(TweenNode& node, bool complete) {
+  untidy_ = true;
+  node.Kill(complete);
+}
+
 void TweenStore::Reserve(size_t count) {
+  if (count <= nodes_.size()) return;
+  const size_t added = count - nodes_.size();
   nodes_.reserve(count);
   free_.reserve(count);
   roots_.reserve(count);
-  while (nodes_.size() < count) {
-    TweenNode& node = *nodes_.emplace_back(std::make_unique<TweenNode>());
-    node.slot = static_cast<uint32_t>(nodes_.size() - 1);
-    free_.push_back(&node);
+  TweenNode* const block = blocks_.emplace_back(std::make_unique<TweenNode[]>(added)).get();
+  for (size_t i = 0; i < added; ++i) {
+    block[i].slot = static_cast<uint32_t>(nodes_.size());
+    nodes_.push_back(&block[i]);
   }
+  // Handed out from the lowest address up, so that tweens made together lie together.
+  for (size_t i = added; i-- > 0;) free_.push_back(&block[i]);
 }
 
 Tween TweenStore::HandleOf(const TweenNode& node) {
@@ -68,17 +79,19 @@ const std::string& TweenStore::Intern(std::string_view id) {
 }
 
 void TweenStore::Update() {
-  ForEachRoot([](TweenNode& node) {
+  ForEachRoot([this](TweenNode& node) {
     if (node.IsOrphaned()) {
       node.alive = false;
     } else if (!node.paused && node.createdFrame < Time::frameCount()) {
       node.Advance(node.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
+    if (!node.alive) untidy_ = true;
   });
-  Sweep();
+  if (untidy_) Sweep();
 }
 
 void TweenStore::Sweep() {
+  untidy_ = false;
   // By index, leaving only nulls behind: recycling destroys captures, whose destructors may use the library.
   for (size_t i = 0; i < roots_.size(); ++i) {
     if (!roots_[i] || roots_[i]->alive) continue;
@@ -91,10 +104,17 @@ void TweenStore::Sweep() {
 }
 
 void TweenStore::Recycle(TweenNode& node) {
-  TweenNode blank;
-  blank.slot = node.slot;
-  blank.generation = std::max(node.generation + 1, 1u);
-  std::swap(node, blank);
+  // The captures are destroyed last, once the node is blank and free: their destructors may use the library.
+  const Tween::Setter setter = std::exchange(node.setter, nullptr);
+  const Tween::Callback onComplete = std::exchange(node.onComplete, nullptr);
+  const Tween::Callback onKill = std::exchange(node.onKill, nullptr);
+  const uint32_t slot = node.slot;
+  const uint32_t generation = std::max(node.generation + 1, 1u);
+  // Made blank in place: assigning a blank node would build and move one more node.
+  node.~TweenNode();
+  new (&node) TweenNode();
+  node.slot = slot;
+  node.generation = generation;
   free_.push_back(&node);
 }
 

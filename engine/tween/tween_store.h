@@ -20,6 +20,8 @@ class TweenStore {
   // The node starts by itself in the next frame, unless it is nested before that.
   TweenNode& Create(TweenNode::Kind kind, float seconds);
   void Nest(TweenNode& entry, TweenNode& sequence);
+  // Every kill on request goes through here, so that the sweep knows it has work.
+  void Kill(TweenNode& node, bool complete);
   void Reserve(size_t count);
 
   static Tween HandleOf(const TweenNode& node);
@@ -41,9 +43,13 @@ class TweenStore {
   void Sweep();
   void Recycle(TweenNode& node);
 
-  std::vector<std::unique_ptr<TweenNode>> nodes_;
+  // Nodes are made in blocks, next to one another, and never move.
+  std::vector<std::unique_ptr<TweenNode[]>> blocks_;
+  std::vector<TweenNode*> nodes_;  // by slot
   std::vector<TweenNode*> free_;
   std::vector<TweenNode*> roots_;  // null where a tween has since been nested
+  // Whether roots_ may hold a null or a dead tween, so that a frame in which none ends skips the sweep.
+  bool untidy_ = false;
   std::set<std::string, std::less<>> ids_;
 };
 

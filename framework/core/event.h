@@ -29,7 +29,7 @@ class ConnectionHub {
   // A move takes the subscriptions along, and so their connections.
   ConnectionHub(ConnectionHub&& other) noexcept { TakeConnections(other); }
   ConnectionHub& operator=(ConnectionHub&& other) noexcept;
-  ~ConnectionHub() { DetachConnections(); }
+  virtual ~ConnectionHub() { DetachConnections(); }
 
   // Removes the subscription with this serial, if it is still there.
   virtual void Drop(std::uint64_t serial) = 0;
@@ -156,16 +156,16 @@ class Subscriber {
       Subscriber(Receiver* receiver, void (Class::*method)(Parameters...))
       : receiver_(static_cast<Class*>(receiver)) {
     Store(method);
-    invoke_ = [](const Subscriber& self, const Ts&... payload) {
-      (static_cast<Class*>(self.receiver_)->*self.Stored<decltype(method)>())(payload...);
+    invoke_ = [](void* self, const Subscriber& subscriber, const Ts&... payload) {
+      (static_cast<Class*>(self)->*subscriber.Stored<decltype(method)>())(payload...);
     };
   }
 
   template <class... Parameters>
   requires(sizeof...(Parameters) == sizeof...(Ts)) Subscriber(void (*function)(Parameters...)) {
     Store(function);
-    invoke_ = [](const Subscriber& self, const Ts&... payload) {
-      self.Stored<decltype(function)>()(payload...);
+    invoke_ = [](void*, const Subscriber& subscriber, const Ts&... payload) {
+      subscriber.Stored<decltype(function)>()(payload...);
     };
   }
 
@@ -174,14 +174,15 @@ class Subscriber {
       (!std::same_as<Closure, Subscriber>)&&std::invocable<Closure&, const Ts&...> Subscriber(Closure closure)
       : closure_(std::make_shared<Closure>(std::move(closure))) {
     receiver_ = closure_.get();
-    invoke_ = [](const Subscriber& self, const Ts&... payload) {
-      const std::shared_ptr<void> alive = self.closure_;  // it may unsubscribe itself
-      (*static_cast<Closure*>(alive.get()))(payload...);
+    invoke_ = [](void* self, const Subscriber& subscriber, const Ts&... payload) {
+      const std::shared_ptr<void> alive = subscriber.closure_;  // it may unsubscribe itself
+      (*static_cast<Closure*>(self))(payload...);
     };
   }
 
-  // The subscriber may be moved or destroyed by the handler; nothing of it is read after the call begins.
-  void operator()(const Ts&... payload) const { invoke_(*this, payload...); }
+  // The subscriber may be moved or destroyed by the handler; nothing of it is read after the call begins. The
+  // receiver goes in the first argument register, where a member function wants it.
+  void operator()(const Ts&... payload) const { invoke_(receiver_, *this, payload...); }
 
   bool operator==(const Subscriber& other) const {
     return receiver_ == other.receiver_ && std::memcmp(function_, other.function_, sizeof function_) == 0;
@@ -201,7 +202,7 @@ class Subscriber {
     return pointer;
   }
 
-  void (*invoke_)(const Subscriber&, const Ts&...) = nullptr;
+  void (*invoke_)(void* receiver, const Subscriber&, const Ts&...) = nullptr;
   void* receiver_ = nullptr;
   unsigned char function_[2 * sizeof(void*)] = {};
   std::shared_ptr<void> closure_;
@@ -221,15 +222,50 @@ class Event final : public IEvent, public ConnectionHub {
   using Subscriber = Velora::Subscriber<Ts...>;
 
   Event() = default;
-  explicit Event(std::string name) : name(std::move(name)) {}
-  Event(const Event&) = default;
-  Event(Event&&) noexcept = default;
-  Event& operator=(const Event&) = default;
-  Event& operator=(Event&&) noexcept = default;
+  explicit Event(std::string eventName) : name(std::move(eventName)) {}
+  // Member by member, except that a raise running on either side leaves its register loop: the list it walks
+  // is replaced or taken away.
+  Event(const Event& other)
+      : ConnectionHub(other),
+        name(other.name),
+        subscribers(other.subscribers),
+        invokePointer(other.invokePointer),
+        invokeCount(other.invokeCount) {}
+  Event(Event&& other) noexcept
+      : ConnectionHub(std::move(other)),
+        name(std::move(other.name)),
+        subscribers(std::move(other.subscribers)),
+        invokePointer(other.invokePointer),
+        invokeCount(other.invokeCount) {
+    other.steadyCount = 0;
+  }
+  Event& operator=(const Event& other) {
+    if (this != &other) {
+      steadyCount = 0;
+      ConnectionHub::operator=(other);
+      name = other.name;
+      subscribers = other.subscribers;
+      invokePointer = other.invokePointer;
+      invokeCount = other.invokeCount;
+    }
+    return *this;
+  }
+  Event& operator=(Event&& other) noexcept {
+    if (this != &other) {
+      steadyCount = other.steadyCount = 0;
+      ConnectionHub::operator=(std::move(other));
+      name = std::move(other.name);
+      subscribers = std::move(other.subscribers);
+      invokePointer = other.invokePointer;
+      invokeCount = other.invokeCount;
+    }
+    return *this;
+  }
   // Before the subscribers go, so that a closure owning a connection to this event finds it already empty.
   ~Event() override { DetachConnections(); }
 
   Event& operator+=(Subscriber subscriber) {
+    steadyCount = 0;
     subscribers.push_back(std::move(subscriber));
     return *this;
   }
@@ -249,10 +285,37 @@ class Event final : public IEvent, public ConnectionHub {
   }
 
   // By value, so that a handler changing the raiser's variable does not change what later handlers get.
+  //
+  // The loop keeps its place in registers and only writes `invokePointer`, as long as nothing changes the
+  // list or the cursor; whatever does also zeroes `steadyCount`, which ends that loop, and the dispatch goes
+  // on by the cursor as it then stands.
   void Call(Ts... payload) {
+    invokePointer = 0;
     invokeCount = static_cast<int>(subscribers.size());
-    for (invokePointer = 0; invokePointer < invokeCount; ++invokePointer)
-      subscribers[invokePointer](payload...);
+    steadyCount = invokeCount;
+    if (invokeCount <= 0) return;
+    try {
+      const Subscriber* entry = subscribers.data();
+      for (int index = 0;; ++entry) {
+        invokePointer = index;
+        (*entry)(payload...);
+        if (++index >= steadyCount) break;
+      }
+      if (steadyCount != 0) {
+        invokePointer = invokeCount;
+      } else {
+        // The size check only matters when a handler moved the event away.
+        for (++invokePointer;
+             invokePointer < invokeCount && static_cast<size_t>(invokePointer) < subscribers.size();
+             ++invokePointer)
+          subscribers[static_cast<size_t>(invokePointer)](payload...);
+      }
+    } catch (...) {
+      steadyCount = 0;  // for an outer raise of this event whose handler catches it
+      throw;
+    }
+    // Ends the loop of an outer raise of this event, as the cursor now stands past its end.
+    steadyCount = 0;
   }
 
   std::any Subscribe(std::function<void()> callback) override {
@@ -283,6 +346,7 @@ class Event final : public IEvent, public ConnectionHub {
   }
 
   void Erase(typename std::vector<Subscriber>::iterator found) {
+    steadyCount = 0;
     const int index = static_cast<int>(found - subscribers.begin());
     // A handler added during the running raise was never counted for it.
     if (index < invokeCount) --invokeCount;
@@ -295,6 +359,9 @@ class Event final : public IEvent, public ConnectionHub {
   std::vector<Subscriber> subscribers;
   int invokePointer = 0;
   int invokeCount = 0;
+  // How far the running raise may go without reading the cursor back; 0 once anything changed the list or the
+  // cursor, and outside a raise.
+  int steadyCount = 0;
 };
 
 }  // namespace Velora

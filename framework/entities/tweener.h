@@ -39,6 +39,9 @@ namespace Velora::Entities {
 //
 // Only Sequence closes it. One left open starts in the next frame all the same; from then on (or once it is
 // stopped) the entity's builders play on their own, untracked, and its delays and callbacks are lost.
+//
+// Defined in tweener.cpp (sequences, modifiers) and, by kind of builder, tweener_placement.cpp,
+// tweener_look.cpp and tweener_audio.cpp.
 class Tweener : public Base {
  public:
   // Reserved for press feedback, which StopTweens lets finish.

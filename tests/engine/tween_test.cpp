@@ -40,7 +40,8 @@ TEST(EaseTest, CurvesHaveTheirKnownShapes) {
     EXPECT_EQ(Evaluate(ease, 0), 0) << i;
     EXPECT_EQ(Evaluate(ease, 1), 1) << i;
     for (int step = 0; step < 1000; ++step) {
-      ASSERT_NEAR(Evaluate(ease, step / 1000.0f), Evaluate(ease, (step + 1) / 1000.0f), 0.05f)
+      ASSERT_NEAR(Evaluate(ease, static_cast<float>(step) / 1000.0f),
+                  Evaluate(ease, static_cast<float>(step + 1) / 1000.0f), 0.05f)
           << i << " jumps";
     }
   }

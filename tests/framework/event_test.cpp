@@ -72,6 +72,49 @@ TEST(Event, DispatchSurvivesChangesDuringARaise) {
   }
 }
 
+TEST(Event, DispatchGoesOnByTheCursorWhenTheListIsReplacedOrGrowsOrAnInnerRaiseThrows) {
+  const struct {
+    const char* what;
+    std::string subscribed;
+    char actor;
+    void (*action)(Board&);
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"adds enough to move the list", "ab", 'a',
+       [](Board& b) {
+         for (int i = 0; i < 20; ++i) b.Add('c');
+       },
+       "ab", "abcccccccccccccccccccc"},
+      {"empties it by assignment", "abc", 'b', [](Board& b) { b.event = Event<>(); }, "ab", ""},
+      {"is given another list", "abc", 'b',
+       [](Board& b) {
+         Event<> other;
+         other += {&b.listeners[3], &Board::Listener::OnRaised};
+         b.event = other;
+       },
+       "ab", "d"},
+      {"catches what an inner raise threw", "abcd", 'b',
+       [](Board& b) {
+         b.actor = 'a';
+         b.action = [](Board&) { throw std::runtime_error(""); };
+         try {
+           b.event.Call();
+         } catch (const std::runtime_error&) {
+           b.trace += '!';
+         }
+       },
+       "aba!bcd", "abcd"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    Board board{.actor = row.actor, .action = row.action};
+    for (const char letter : row.subscribed) board.Add(letter);
+    EXPECT_EQ(board.Raise(), row.first);
+    EXPECT_EQ(board.Raise(), row.second);
+  }
+}
+
 int total = 0;
 
 void AddOnce(int amount) { total += amount; }
@@ -248,7 +291,7 @@ TEST(Connection, OutlivesItsEventAndItsReceiver) {
 
 // A receiver that owns its subscriptions, destroyed by a handler while the event is raised.
 struct Rider {
-  Rider(Event<>& event, std::string& trace, char letter) : trace(trace), letter(letter) {
+  Rider(Event<>& event, std::string& out, char id) : trace(out), letter(id) {
     subscription = event.Connect({this, &Rider::OnRaised});
   }
   void OnRaised() {

@@ -145,7 +145,7 @@ TEST_F(TweenerTest, ASteadyStreamOfSequencesAllocatesNothing) {
   const auto run = [this](int frames) {
     for (int i = 0; i < frames; ++i) {
       e.Sequence({e.Scale(0.05f, 2), e.Shake(0.05f, 1, 10, 90, true),
-                  e.Delay(0.05f, [this, i] { e.SetScaleX(i); })});
+                  e.Delay(0.05f, [this, i] { e.SetScaleX(static_cast<float>(i)); })});
       e.StopTween("a name too long for a short string");
       e.Sequence({e.Value(1, 0, 1, [this](float y) { e.SetScaleY(y); }),
                   e.Name("a name too long for a short string")});
