@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -14,13 +15,8 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using namespace Application::Screens;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
-using engine::UIText;
-using engine::Vector2;
-namespace anchor = engine::anchor;
 
 namespace {
 
@@ -36,100 +32,59 @@ constexpr Rgba kDim{0.05f, 0.06f, 0.1f, 0.6f};
 constexpr Rgba kBlack{0, 0, 0, 1};
 constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Rgba kCounterGround{0.11f, 0.12f, 0.17f, 0.75f};
-constexpr Rgba kBarGround{0.1f, 0.11f, 0.15f, 0.85f};
 
-constexpr float kMargin = 48;
 constexpr Vector2 kCounterSize{300, 96};
 constexpr float kCounterIcon = 76;
 constexpr int kCounterFont = 48;
 
-std::string PathOf(std::string_view name) { return std::string(kScreensFolder) + std::string(name); }
-
-// The screen fills the canvas and fades as a whole through its canvas group.
-template <class T>
-T& AddScreen(GameObject& root, float showTime, float hideTime) {
-  engine::StretchRect(root);
-  auto& screen = root.AddComponent<T>();
-  screen.group = &root.AddComponent<engine::CanvasGroup>();
-  screen.showingAnimationTime = showTime;
-  screen.hidingAnimationTime = hideTime;
-  return screen;
-}
-
-Image& AddImage(GameObject& object, std::shared_ptr<engine::Sprite> sprite, Rgba color, bool raycastTarget,
-                Image::Type type = Image::Type::Sliced) {
-  auto& image = object.AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = raycastTarget;
-  return image;
-}
-
 // A full-screen plain colour.
 Entities::Node& AddCover(GameObject& root, Rgba color, bool raycastTarget) {
   GameObject& cover = engine::AddStretched(root, "Background");
-  AddImage(cover, nullptr, color, raycastTarget, Image::Type::Simple);
+  AddImage(cover, nullptr, color, Image::Type::Simple).raycastTarget = raycastTarget;
   return cover.AddComponent<Entities::Node>();
-}
-
-Entities::Text& AddLabel(GameObject& parent, std::string_view name, const Placement& placement,
-                         std::string_view text, int fontSize, UIText::Alignment alignment) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& label = object.AddComponent<UIText>();
-  label.fontSize = fontSize;
-  label.alignment = alignment;
-  label.color = UiArt::kText;
-  label.raycastTarget = false;
-  label.text.reserve(16);  // counters rewrite it every frame while they count
-  auto& node = object.AddComponent<Entities::Text>();
-  node.SetText(text);
-  return node;
 }
 
 // Dims what is behind the result screens and the popups; touches go through it to what it covers.
 void BuildBackground(GameObject& root) {
-  auto& screen = AddScreen<Background>(root, kBackgroundTime, kBackgroundTime);
+  auto& screen = AddView<Background>(root, kBackgroundTime, kBackgroundTime);
   screen.background = &AddCover(root, kDim, false);
 }
 
 void BuildBlackSplash(GameObject& root) {
-  auto& screen = AddScreen<BlackSplash>(root, kBlackSplashShowTime, kBlackSplashHideTime);
+  auto& screen = AddView<BlackSplash>(root, kBlackSplashShowTime, kBlackSplashHideTime);
   screen.background = &AddCover(root, kBlack, true);
 }
 
 void BuildWhiteSplash(GameObject& root) {
-  auto& screen = AddScreen<WhiteSplash>(root, kWhiteSplashShowTime, kWhiteSplashHideTime);
+  auto& screen = AddView<WhiteSplash>(root, kWhiteSplashShowTime, kWhiteSplashHideTime);
   screen.background = &AddCover(root, kWhite, true);
 }
 
 // Takes effect at once and ends at once.
 void BuildLockControl(GameObject& root) {
-  AddScreen<LockControl>(root, 0, 0);
+  AddView<LockControl>(root, 0, 0);
   root.AddComponent<engine::RaycastBlocker>();
 }
 
 // The game's name over the sky, and a bar with the percentage. Nothing of it takes the pointer: the menu
 // under it is live while it fades out.
 void BuildPreloader(GameObject& root) {
-  auto& screen = AddScreen<Preloader>(root, 0, Preloader::hideDelay + Preloader::fadeTime);
+  auto& screen = AddView<Preloader>(root, 0, Preloader::hideDelay + Preloader::fadeTime);
   GameObject& ground = engine::AddStretched(root, "Background");
-  AddImage(ground, nullptr, UiArt::kSkyDeep, false, Image::Type::Simple);
+  AddImage(ground, nullptr, UiArt::kSkyDeep, Image::Type::Simple);
   screen.background = &ground.AddComponent<Entities::Node>();
 
-  AddLabel(root, "Title", {.position = {0, 160}, .size = {984, 160}}, "VELORA RACE", 112,
-           UIText::Alignment::Center);
+  AddLabel(root, "Title", {.position = {0, 160}, .size = {984, 160}}, "VELORA RACE", 112);
 
   GameObject& bar = engine::AddRect(root, "Bar", {.position = {0, -240}, .size = {720, 72}});
-  AddImage(bar, UiArt::Pill(), kBarGround, false);
+  AddImage(bar, UiArt::Pill(), kBarGround);
   GameObject& fill = engine::AddStretched(bar, "Foreground", {28, 22, 28, 22});
-  Image& fillImage = AddImage(fill, nullptr, UiArt::kAccent, false, Image::Type::Filled);
+  Image& fillImage = AddImage(fill, nullptr, UiArt::kAccent, Image::Type::Filled);
   fillImage.fillMethod = Image::FillMethod::Horizontal;
   fillImage.SetFillAmount(0);
   screen.foreground = &fill.AddComponent<Entities::Node>();
 
-  screen.text = &AddLabel(root, "Text", {.position = {0, -330}, .size = {400, 90}}, "{0}%", 56,
-                          UIText::Alignment::Center);
+  screen.text = &AddLabel(root, "Text", {.position = {0, -330}, .size = {400, 90}}, "{0}%", 56);
 }
 
 struct Counter {
@@ -144,19 +99,19 @@ Counter AddCounter(GameObject& root, std::string_view name, Vector2 corner, std:
   GameObject& box = engine::AddRect(
       root, name,
       {.position = {side * kMargin, -kMargin}, .size = kCounterSize, .anchor = corner, .pivot = corner});
-  AddImage(box, UiArt::Panel(), kCounterGround, false);
+  AddImage(box, UiArt::Panel(), kCounterGround);
   GameObject& iconObject = engine::AddRect(
       box, "Icon",
       {.position = {-kCounterSize.x / 2 + kCounterSize.y / 2, 0}, .size = {kCounterIcon, kCounterIcon}});
-  AddImage(iconObject, UiArt::Icon(icon), kWhite, false, Image::Type::Simple);
+  AddImage(iconObject, UiArt::Icon(icon), kWhite, Image::Type::Simple);
   Entities::Text& text = AddLabel(
       box, "Text", {.position = {kCounterSize.y / 2, 0}, .size = {kCounterSize.x - kCounterSize.y, 80}}, "0",
-      kCounterFont, UIText::Alignment::Center);
+      kCounterFont);
   return {&box.AddComponent<Entities::Node>(), &iconObject.AddComponent<Entities::Node>(), &text};
 }
 
 void BuildCurrency(GameObject& root) {
-  auto& screen = AddScreen<Currency>(root, kCurrencyTime, kCurrencyTime);
+  auto& screen = AddView<Currency>(root, kCurrencyTime, kCurrencyTime);
   const Counter coins = AddCounter(root, "Coins", anchor::kTopLeft, "coin");
   const Counter gems = AddCounter(root, "Gems", anchor::kTopRight, "gem");
   screen.coinsContainer = coins.container;
@@ -170,12 +125,12 @@ void BuildCurrency(GameObject& root) {
 }  // namespace
 
 void RegisterScreensOverlays() {
-  engine::Templates::Register(PathOf("Background"), BuildBackground);
-  engine::Templates::Register(PathOf("BlackSplash"), BuildBlackSplash);
-  engine::Templates::Register(PathOf("WhiteSplash"), BuildWhiteSplash);
-  engine::Templates::Register(PathOf("LockControl"), BuildLockControl);
-  engine::Templates::Register(PathOf("Preloader"), BuildPreloader);
-  engine::Templates::Register(PathOf("Currency"), BuildCurrency);
+  RegisterIn(kScreensFolder, {{"Background", BuildBackground},
+                              {"BlackSplash", BuildBlackSplash},
+                              {"WhiteSplash", BuildWhiteSplash},
+                              {"LockControl", BuildLockControl},
+                              {"Preloader", BuildPreloader},
+                              {"Currency", BuildCurrency}});
 }
 
 }  // namespace Velora::Content

@@ -6,6 +6,7 @@
 #include "content/templates/screens_overlays.h"
 #include "content/templates/ui_art.h"
 #include "content/templates/ui_daily.h"
+#include "content/templates/ui_kit.h"
 #include "content/templates/ui_store.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/anim/skeletal.h"
@@ -27,16 +28,11 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using namespace Application::Entities;
 using Application::Screens::Cloakroom;
 using Application::Screens::DailyReward;
 using Application::Screens::Store;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
-using engine::Vector2;
-namespace anchor = engine::anchor;
-using SpineNode = Packages::Spine::Entities::Spine;
 
 namespace {
 
@@ -44,7 +40,6 @@ namespace {
 constexpr float kGridTime = 0.3f;
 constexpr float kDailyTime = 0.2f;
 
-constexpr float kMargin = 48;
 constexpr float kTitleY = 620;
 // Below the coin counter.
 constexpr Placement kBackCorner{.position = {ButtonCorner::positionFinish, -180},
@@ -53,58 +48,25 @@ constexpr Placement kBackCorner{.position = {ButtonCorner::positionFinish, -180}
                                 .pivot = anchor::kTopLeft};
 constexpr Rgba kBadge{0.11f, 0.12f, 0.17f, 0.8f};
 
-std::string PathOf(std::string_view name) { return std::string(kScreensFolder) + std::string(name); }
-
-// The screen fills the canvas and fades as a whole through its canvas group.
-template <class T>
-T& AddScreen(GameObject& root, float showTime, float hideTime) {
-  engine::StretchRect(root);
-  auto& screen = root.AddComponent<T>();
-  screen.group = &root.AddComponent<engine::CanvasGroup>();
-  screen.showingAnimationTime = showTime;
-  screen.hidingAnimationTime = hideTime;
-  return screen;
-}
-
 // Clear, behind everything: a touch between the widgets stays on the screen and never reaches the race's
 // control surface below.
 void AddPointerCatcher(GameObject& root) {
   engine::AddStretched(root, "PointerCatcher").AddComponent<Image>().color = Rgba::Clear();
 }
 
-template <class T>
-T& Nest(std::string_view path, GameObject& parent) {
-  return engine::Templates::Nest(path, parent).RequireComponent<T>();
-}
-
-template <class T>
-T& NestAt(std::string_view path, GameObject& parent, Vector2 position) {
-  GameObject& object = engine::Templates::Nest(path, parent);
-  object.RequireComponent<engine::RectTransform>().SetAnchoredPosition(position);
-  return object.RequireComponent<T>();
-}
-
-std::string Widget(std::string_view name) { return std::string(kWidgetsFolder) + std::string(name); }
-
 ButtonCorner& AddBackButton(GameObject& root) {
-  GameObject& object = engine::Templates::Nest(Widget("ButtonCorner"), root);
-  engine::PlaceRect(object, kBackCorner);
-  return object.RequireComponent<ButtonCorner>();
-}
-
-Node& AddNode(GameObject& parent, std::string_view name, const Placement& placement) {
-  return engine::AddRect(parent, name, placement).AddComponent<Node>();
+  return NestWidget<ButtonCorner>(root, "ButtonCorner", kBackCorner);
 }
 
 // The bike's name over its rarity at the head of the screen, the burst behind the showroom's bike, and the
 // grid of cells at the foot.
 void BuildStore(GameObject& root) {
-  auto& store = AddScreen<Store>(root, kGridTime, kGridTime);
+  auto& store = AddView<Store>(root, kGridTime, kGridTime);
   AddPointerCatcher(root);
 
-  store.raritySpine = &NestAt<RaritySpine>(Widget("RaritySpine"), root, {0, 250});
+  store.raritySpine = &NestAt<RaritySpine>(WidgetPath("RaritySpine"), root, {0, 250});
   // The ornaments' rows follow the two titles: the bike's at the head, the page's rarity over the grid.
-  auto& ornaments = NestAt<StoreTitleSpinesController>(Widget("StoreTitleSpines"), root, {0, 0});
+  auto& ornaments = NestAt<StoreTitleSpinesController>(WidgetPath("StoreTitleSpines"), root, {0, 0});
   const auto placeRow = [&ornaments](std::string_view row, float y) {
     GameObject& object = engine::NotNull(ornaments.gameObject().FindChild(row), "The ornaments' row");
     object.RequireComponent<engine::RectTransform>().SetAnchoredPosition({0, y});
@@ -116,9 +78,9 @@ void BuildStore(GameObject& root) {
   store.bikeTitlePanel = &title.AddComponent<Node>();
   store.bikeNameText =
       &AddShadowText(title, "BikeName", {.position = {0, 50}, .size = {900, 100}}, "BIKE", 72);
-  store.rarityPanel = &NestAt<RarityPanel>(Widget("RarityPanel"), title, {0, -50});
+  store.rarityPanel = &NestAt<RarityPanel>(WidgetPath("RarityPanel"), title, {0, -50});
 
-  store.storePagesController = &Nest<StorePagesController>(std::string(kStoreFolder) + "StorePageView", root);
+  store.storePagesController = &Nest<StorePagesController>(StorePath("StorePageView"), root);
   store.notEnoughTextSpawnPosition = &AddNode(root, "NotEnoughTextSpawnPosition", {.position = {0, 120}});
 
   store.backButton = &AddBackButton(root);
@@ -127,47 +89,24 @@ void BuildStore(GameObject& root) {
 
 // The skin tones over the grid of clothes and helmets; the rider stands in the showroom above them.
 void BuildCloakroom(GameObject& root) {
-  auto& cloakroom = AddScreen<Cloakroom>(root, kGridTime, kGridTime);
+  auto& cloakroom = AddView<Cloakroom>(root, kGridTime, kGridTime);
   AddPointerCatcher(root);
 
-  NestAt<SkinTonePanel>(Widget("SkinTonePanel"), root, {0, -820});
-  cloakroom.pagesController =
-      &Nest<CloakroomPagesController>(std::string(kStoreFolder) + "CloakroomPageView", root);
+  NestAt<SkinTonePanel>(WidgetPath("SkinTonePanel"), root, {0, -820});
+  cloakroom.pagesController = &Nest<CloakroomPagesController>(StorePath("CloakroomPageView"), root);
 
   cloakroom.backButton = &AddBackButton(root);
   cloakroom.backButton->pointerClick.Add([&cloakroom] { cloakroom.OnBackButtonClicked(); });
 }
 
-Text& AddDayText(GameObject& parent) {
-  GameObject& object = engine::AddRect(parent, "CurrentDayText",
-                                       {.position = {0, -260}, .size = {700, 110}, .anchor = anchor::kTop});
-  auto& label = object.AddComponent<engine::UIText>();
-  label.fontSize = 80;
-  label.color = UiArt::kText;
-  label.alignment = engine::UIText::Alignment::Center;
-  label.raycastTarget = false;
-  auto& text = object.AddComponent<Text>();
-  text.SetText("DAY {0}");
-  return text;
-}
-
 // A badge over a daily bike while it is in view, with the burst that plays when it is taken.
 Node& AddRarityPanel(GameObject& root, DailyReward& daily) {
   GameObject& panel = engine::AddRect(root, "RarityPanel", {.position = {0, 620}, .size = {420, 90}});
-  auto& ground = panel.AddComponent<Image>();
-  ground.sprite = UiArt::Panel();
-  ground.type = Image::Type::Sliced;
-  ground.color = kBadge;
-  ground.raycastTarget = false;
+  AddImage(panel, UiArt::Panel(), kBadge);
   AddShadowText(panel, "Title", {.size = {400, 80}}, "DAILY BIKE", 52);
 
-  GameObject& burst = engine::AddRect(root, "RaritySpine", {.position = {0, 250}, .size = {760, 760}});
-  auto& graphic =
-      burst.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load("Skeletons/UI/RarityBurst"));
-  graphic.color = UiArt::kAccent;
-  graphic.startingAnimation = "Hidden";
-  graphic.startingLoop = true;
-  daily.raritySpine = &burst.AddComponent<SpineNode>();
+  daily.raritySpine = &AddSpine(root, "RaritySpine", {.position = {0, 250}, .size = {760, 760}},
+                                "Skeletons/UI/RarityBurst", {.color = UiArt::kAccent, .starting = "Hidden"});
   panel.SetActive(false);
   return panel.AddComponent<Node>();
 }
@@ -175,17 +114,19 @@ Node& AddRarityPanel(GameObject& root, DailyReward& daily) {
 // The day at the head, the prize over the garage, the strip of days below it and the take button at the
 // foot.
 void BuildDailyReward(GameObject& root) {
-  auto& daily = AddScreen<DailyReward>(root, kDailyTime, kDailyTime);
+  auto& daily = AddView<DailyReward>(root, kDailyTime, kDailyTime);
   AddPointerCatcher(root);
 
-  daily.currentDayText = &AddDayText(root);
+  daily.currentDayText =
+      &AddLabel(root, "CurrentDayText", {.position = {0, -260}, .size = {700, 110}, .anchor = anchor::kTop},
+                "DAY {0}", 80);
   daily.rarityPanel = &AddRarityPanel(root, daily);
-  daily.scrollController = &Nest<DailyScrollController>(std::string(kDailyFolder) + "DailyScroll", root);
-  daily.prizePanel = &Nest<DailyRewardPrizePanel>(std::string(kDailyFolder) + "DailyRewardPrizePanel", root);
+  daily.scrollController = &Nest<DailyScrollController>(DailyPath("DailyScroll"), root);
+  daily.prizePanel = &Nest<DailyRewardPrizePanel>(DailyPath("DailyRewardPrizePanel"), root);
 
-  GameObject& take = engine::Templates::Nest(Widget("DailyRewardButton"), root);
-  engine::PlaceRect(take, {.position = {0, kMargin + 110}, .size = {560, 170}, .anchor = anchor::kBottom});
-  daily.takeButton = &take.RequireComponent<DailyRewardButton>();
+  daily.takeButton = &NestWidget<DailyRewardButton>(
+      root, "DailyRewardButton",
+      {.position = {0, kMargin + 110}, .size = {560, 170}, .anchor = anchor::kBottom});
 
   daily.backButton = &AddBackButton(root);
   daily.takeButton->pointerClick.Add([&daily] { daily.OnTakeButtonClicked(); });
@@ -195,9 +136,8 @@ void BuildDailyReward(GameObject& root) {
 }  // namespace
 
 void RegisterUiCollection() {
-  engine::Templates::Register(PathOf("Store"), BuildStore);
-  engine::Templates::Register(PathOf("Cloakroom"), BuildCloakroom);
-  engine::Templates::Register(PathOf("DailyReward"), BuildDailyReward);
+  RegisterIn(kScreensFolder,
+             {{"Store", BuildStore}, {"Cloakroom", BuildCloakroom}, {"DailyReward", BuildDailyReward}});
 }
 
 }  // namespace Velora::Content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/graphic.h"
@@ -14,14 +15,11 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
+
 namespace {
 
 using namespace Application::Entities;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
-using engine::Vector2;
-namespace anchor = engine::anchor;
 
 constexpr float kStripHeight = 560;
 constexpr float kStripY = -480;  // under the garage's reward, which the camera shows in the middle
@@ -32,22 +30,6 @@ constexpr float kBarHeight = 28;
 constexpr float kSeparatorHeight = kItemsY + kBarY * -1 - kItemHeight / 2;  // from an item down to the bar
 constexpr Rgba kBarGround{0.16f, 0.18f, 0.22f, 0.85f};
 constexpr Rgba kShade{0.11f, 0.12f, 0.17f, 0.3f};
-
-std::string PathOf(std::string_view name) { return std::string(kDailyFolder) + std::string(name); }
-
-Image& AddImage(GameObject& parent, std::string_view name, const Placement& placement,
-                std::shared_ptr<engine::Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
-  auto& image = engine::AddRect(parent, name, placement).AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
-Node& AddNode(GameObject& parent, std::string_view name, const Placement& placement) {
-  return engine::AddRect(parent, name, placement).AddComponent<Node>();
-}
 
 // An icon over its amount, or a label.
 DailyProgressItem::RewardDescriptions AddDescription(GameObject& item, std::string_view name,
@@ -70,14 +52,12 @@ void BuildProgressItem(GameObject& root) {
       AddImage(root, "Background", {.size = {400, kItemHeight}}, item.defaultBackground, UiArt::kSkyDeep);
   item.background = &ground.gameObject().AddComponent<Node>();
 
-  item.separator = &AddImage(root, "Separator",
-                             {.position = {0, -kItemHeight / 2},
-                              .size = {10, kSeparatorHeight},
-                              .anchor = anchor::kCenter,
-                              .pivot = anchor::kTop},
-                             UiArt::Panel(), kBarGround, Image::Type::Simple)
-                        .gameObject()
-                        .AddComponent<Node>();
+  item.separator = &AddNodeImage(root, "Separator",
+                                 {.position = {0, -kItemHeight / 2},
+                                  .size = {10, kSeparatorHeight},
+                                  .anchor = anchor::kCenter,
+                                  .pivot = anchor::kTop},
+                                 UiArt::Panel(), kBarGround, Image::Type::Simple);
   item.defaultSeparatorHeight = kSeparatorHeight;
 
   item.dayText = &AddShadowText(root, "DayText", {.position = {0, 125}, .size = {380, 70}}, "DAY 1", 46);
@@ -117,17 +97,11 @@ void BuildDailyScroll(GameObject& root) {
   GameObject& bar = engine::AddRect(
       content, "Progressbar",
       {.position = {0, kBarY}, .size = {0, kBarHeight}, .anchor = anchor::kLeft, .pivot = anchor::kLeft});
-  Image& barGround = bar.AddComponent<Image>();
-  barGround.sprite = UiArt::Pill();
-  barGround.type = Image::Type::Sliced;
-  barGround.color = kBarGround;
-  barGround.raycastTarget = false;
+  AddImage(bar, UiArt::Pill(), kBarGround);
   strip.progressbar = &bar.AddComponent<DailyProgressbar>();
   strip.progressbar->fillingLine =
-      &AddImage(bar, "Fill", {.size = {0, kBarHeight}, .anchor = anchor::kLeft, .pivot = anchor::kLeft},
-                UiArt::Pill(), UiArt::kAccent)
-           .gameObject()
-           .AddComponent<Node>();
+      &AddNodeImage(bar, "Fill", {.size = {0, kBarHeight}, .anchor = anchor::kLeft, .pivot = anchor::kLeft},
+                    UiArt::Pill(), UiArt::kAccent);
 
   GameObject& items = engine::AddRect(
       content, "Items",
@@ -143,14 +117,10 @@ void BuildPrizePanel(GameObject& root) {
   engine::PlaceRect(root, {.position = {0, 420}, .size = {520, 180}});
   auto& panel = root.AddComponent<DailyRewardPrizePanel>();
   AddImage(root, "Ground", {.size = {520, 180}}, UiArt::Panel(), kBarGround);
-  panel.coinImage = &AddImage(root, "Coin", {.position = {-150, 0}, .size = {128, 128}}, UiArt::Icon("coin"),
-                              Rgba::White(), Image::Type::Simple)
-                         .gameObject()
-                         .AddComponent<Node>();
-  panel.gemImage = &AddImage(root, "Gem", {.position = {-150, 0}, .size = {128, 128}}, UiArt::Icon("gem"),
-                             Rgba::White(), Image::Type::Simple)
-                        .gameObject()
-                        .AddComponent<Node>();
+  panel.coinImage = &AddNodeImage(root, "Coin", {.position = {-150, 0}, .size = {128, 128}},
+                                  UiArt::Icon("coin"), Rgba::White(), Image::Type::Simple);
+  panel.gemImage = &AddNodeImage(root, "Gem", {.position = {-150, 0}, .size = {128, 128}}, UiArt::Icon("gem"),
+                                 Rgba::White(), Image::Type::Simple);
   panel.gemImage->gameObject().SetActive(false);
   panel.prizeText = &AddShadowText(root, "PrizeText", {.position = {60, 0}, .size = {320, 110}}, "+0", 76);
   panel.spawnParticlePosition = &AddNode(root, "SpawnParticlePosition", {.position = {-150, 0}});
@@ -160,9 +130,9 @@ void BuildPrizePanel(GameObject& root) {
 }  // namespace
 
 void RegisterUiDaily() {
-  engine::Templates::Register(PathOf("DailyProgressItem"), BuildProgressItem);
-  engine::Templates::Register(PathOf("DailyScroll"), BuildDailyScroll);
-  engine::Templates::Register(PathOf("DailyRewardPrizePanel"), BuildPrizePanel);
+  RegisterIn(kDailyFolder, {{"DailyProgressItem", BuildProgressItem},
+                            {"DailyScroll", BuildDailyScroll},
+                            {"DailyRewardPrizePanel", BuildPrizePanel}});
 }
 
 }  // namespace Velora::Content

@@ -6,9 +6,9 @@
 
 #include "content/templates/screens_overlays.h"
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/core/scratch.h"
-#include "engine/render/particles.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -22,16 +22,11 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using namespace Application::Screens;
 using Application::Entities::ButtonCorner;
 using Application::Entities::LocationProgressPanel;
 using Application::Entities::ShadowText;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
-using engine::Vector2;
-using Velora::Entities::Node;
-namespace anchor = engine::anchor;
 
 namespace {
 
@@ -47,18 +42,11 @@ constexpr Rgba kHintGround{0.11f, 0.12f, 0.17f, 0.6f};
 constexpr float kCornerY = -180;  // below the currency counters, which share the top-left corner
 constexpr float kCornerSize = 140;
 
-std::string PathOf(std::string_view name) { return std::string(kScreensFolder) + std::string(name); }
-
-// The screen fills the canvas and fades as a whole through its canvas group. Unless it has buttons, the
-// pointer goes through it to the control surface.
+// Unless a screen has buttons, the pointer goes through it to the control surface.
 template <class T>
 T& AddScreen(GameObject& root, float showTime, float hideTime, bool hasButtons) {
-  engine::StretchRect(root);
-  auto& screen = root.AddComponent<T>();
-  screen.group = &root.AddComponent<engine::CanvasGroup>();
+  auto& screen = AddView<T>(root, showTime, hideTime);
   screen.group->blocksRaycasts = hasButtons;
-  screen.showingAnimationTime = showTime;
-  screen.hidingAnimationTime = hideTime;
   return screen;
 }
 
@@ -69,35 +57,6 @@ void ClearRaycastTargets(GameObject& root) {
   for (engine::Graphic* graphic : graphics) graphic->raycastTarget = false;
 }
 
-Image& AddImage(GameObject& object, std::shared_ptr<engine::Sprite> sprite, Rgba color,
-                Image::Type type = Image::Type::Sliced) {
-  auto& image = object.AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
-Node& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement,
-              Rgba color = Rgba::White()) {
-  GameObject& object = engine::AddRect(parent, icon, placement);
-  AddImage(object, UiArt::Icon(icon), color, Image::Type::Simple);
-  return object.AddComponent<Node>();
-}
-
-Velora::Entities::Text& AddText(GameObject& parent, std::string_view name, const Placement& placement,
-                                std::string_view format, int fontSize) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& label = object.AddComponent<engine::UIText>();
-  label.fontSize = fontSize;
-  label.color = UiArt::kText;
-  label.raycastTarget = false;
-  auto& text = object.AddComponent<Velora::Entities::Text>();
-  text.SetText(format);
-  return text;
-}
-
 // The label that rides above the player: the count with a coin or gem icon before it.
 void BuildGame(GameObject& root) {
   auto& screen = AddScreen<Game>(root, 0, 0, false);
@@ -106,8 +65,8 @@ void BuildGame(GameObject& root) {
   label.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;  // fades with its icon
   screen.collectedText = &label;
   screen.collectedTextRect = label.gameObject().GetComponent<engine::RectTransform>();
-  screen.iconCoin = &AddIcon(label.gameObject(), "coin", {.position = {-130, 0}, .size = {80, 80}});
-  screen.iconGem = &AddIcon(label.gameObject(), "gem", {.position = {-130, 0}, .size = {80, 80}});
+  screen.iconCoin = &AddNodeIcon(label.gameObject(), "coin", {.position = {-130, 0}, .size = {80, 80}});
+  screen.iconGem = &AddNodeIcon(label.gameObject(), "gem", {.position = {-130, 0}, .size = {80, 80}});
   screen.iconGem->gameObject().SetActive(false);
   label.gameObject().SetActive(false);
 
@@ -142,12 +101,12 @@ void BuildProgress(GameObject& root) {
 
   GameObject& number = engine::AddRect(level, "LevelNumber", {.position = {-290, 0}, .size = {100, 100}});
   AddImage(number, UiArt::Panel(), kBadge);
-  screen.texts.currentLevel = &AddText(number, "Level", {.size = {100, 90}}, "{0}", 52);
+  screen.texts.currentLevel = &AddLabel(number, "Level", {.size = {100, 90}}, "{0}", 52);
   screen.levelNumberParent = &number.AddComponent<Node>();
 
   GameObject& token = engine::AddRect(level, "Token", {.position = {-290, 0}, .size = {100, 100}});
   AddImage(token, UiArt::Panel(), kBadge);
-  AddIcon(token, "cup", {.size = {80, 80}});
+  AddNodeIcon(token, "cup", {.size = {80, 80}});
   screen.tokenParent = &token.AddComponent<Node>();
   token.SetActive(false);
 
@@ -161,29 +120,23 @@ void BuildProgress(GameObject& root) {
   tutorial.gameObject().SetActive(false);
   screen.tutorialText = &tutorial;
 
-  GameObject& panel = engine::Templates::Nest(std::string(kWidgetsFolder) + "LocationProgressPanel", root);
+  GameObject& panel = engine::Templates::Nest(WidgetPath("LocationProgressPanel"), root);
   auto& panelRect = *panel.GetComponent<engine::RectTransform>();
   panelRect.SetAnchors(anchor::kTop, anchor::kTop);
   panelRect.SetAnchoredPosition({0, -300});
   screen.locationProgressPanel = panel.GetComponent<LocationProgressPanel>();
   panel.SetActive(false);
 
-  GameObject& burst = engine::AddRect(root, "LocationParticles",
-                                      {.position = {0, -300}, .size = {10, 10}, .anchor = anchor::kTop});
-  auto& particles = burst.AddComponent<engine::ParticleSystem>();
-  particles.loop = false;
-  particles.duration = 0.6f;
-  particles.unscaledTime = true;
-  particles.emission.rateOverTime = 0;
-  particles.emission.burst = 40;
-  particles.shape.type = engine::ParticleSystem::ShapeType::Circle;
-  particles.shape.radius = 200;
-  particles.lifetime = {0.4f, 0.8f};
-  particles.speed = {300, 700};
-  particles.size = {14, 30};
-  particles.color = UiArt::kCoin;
-  particles.endScale = 0.3f;
-  screen.locationProgressParticles = &particles;
+  screen.locationProgressParticles =
+      &AddBurst(root, "LocationParticles", {.position = {0, -300}, .size = {10, 10}, .anchor = anchor::kTop},
+                {.duration = 0.6f,
+                 .count = 40,
+                 .radius = 200,
+                 .lifetime = {0.4f, 0.8f},
+                 .speed = {300, 700},
+                 .size = {14, 30},
+                 .color = UiArt::kCoin,
+                 .endScale = 0.3f});
   ClearRaycastTargets(root);
 }
 
@@ -196,7 +149,7 @@ ButtonCorner& AddCornerButton(GameObject& root, std::string_view icon) {
                                         .pivot = anchor::kTopLeft});
   auto& button = object.AddComponent<ButtonCorner>();
   DressButton(button, UiArt::kSkyDeep);
-  AddIcon(object, icon, {.size = {90, 90}});
+  AddNodeIcon(object, icon, {.size = {90, 90}});
   return button;
 }
 
@@ -228,7 +181,7 @@ Node& AddHint(GameObject& root, std::string_view name, std::string_view glyph, f
   GameObject& hint = engine::AddRect(root, name, {.position = {0, -330}, .size = {600, 360}});
   GameObject& ground = engine::AddRect(hint, "Ground", {.position = {0, 50}, .size = {220, 220}});
   AddImage(ground, UiArt::Icon("circle"), kHintGround, Image::Type::Simple);
-  AddIcon(ground, glyph, {.size = {140, 140}}).transform().SetLocalEulerAngles({0, 0, turn});
+  AddNodeIcon(ground, glyph, {.size = {140, 140}}).transform().SetLocalEulerAngles({0, 0, turn});
   AddShadowText(hint, "Words", {.position = {0, -130}, .size = {600, 90}}, words, 64);
   hint.SetActive(false);
   return hint.AddComponent<Node>();
@@ -245,12 +198,12 @@ void BuildTutorialHint(GameObject& root) {
 }  // namespace
 
 void RegisterUiHud() {
-  engine::Templates::Register(PathOf("Game"), BuildGame);
-  engine::Templates::Register(PathOf("Progress"), BuildProgress);
-  engine::Templates::Register(PathOf("PauseButton"), BuildPauseButton);
-  engine::Templates::Register(PathOf("SettingsButton"), BuildSettingsButton);
-  engine::Templates::Register(PathOf("Tutorial"), BuildTutorial);
-  engine::Templates::Register(PathOf("TutorialHint"), BuildTutorialHint);
+  RegisterIn(kScreensFolder, {{"Game", BuildGame},
+                              {"Progress", BuildProgress},
+                              {"PauseButton", BuildPauseButton},
+                              {"SettingsButton", BuildSettingsButton},
+                              {"Tutorial", BuildTutorial},
+                              {"TutorialHint", BuildTutorialHint}});
 }
 
 }  // namespace Velora::Content

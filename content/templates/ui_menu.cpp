@@ -29,26 +29,16 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using namespace Application::Entities;
 using Application::Screens::Map;
 using Application::Screens::Menu;
 using Application::Screens::Rent;
 using Application::Screens::Upgrades;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
 using engine::Sprite;
-using engine::Vector2;
-namespace anchor = engine::anchor;
 namespace Layer = Application::Layer;
-using SpineNode = Packages::Spine::Entities::Spine;
 
 namespace {
-
-using UiKit::AddImage;
-using UiKit::AddView;
-using UiKit::ScreenPath;
-using UiKit::WidgetPath;
 
 // Seconds. The upgrades panel waits `kUpgradesDelay`, then slides for 0.3 s; its hide step covers both.
 constexpr float kMenuTime = 0.25f;
@@ -57,7 +47,6 @@ constexpr float kUpgradesTime = kUpgradesDelay + 0.3f;
 constexpr float kMapTime = 0.2f;
 constexpr float kRentTime = 0.2f;
 
-constexpr float kMargin = 48;
 constexpr Vector2 kMenuButtonSize{220, 220};
 // The columns of menu buttons keep to the edges: the middle of the screen is the control surface's, where
 // a touch starts the race.
@@ -69,46 +58,14 @@ constexpr int kLabelSize = 52;
 constexpr Rgba kInactiveSkin{0.35f, 0.36f, 0.4f, 0.85f};
 constexpr Rgba kStageGround{0.16f, 0.18f, 0.24f, 0.92f};
 
-Image& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement) {
-  return AddImage(parent, icon, placement, UiArt::Icon(icon), Rgba::White(), Image::Type::Simple);
-}
-
-// A nested widget, moved to `placement`.
-template <class T>
-T& NestWidget(GameObject& parent, std::string_view name, const Placement& placement) {
-  GameObject& object = engine::Templates::Nest(WidgetPath(name), parent);
-  engine::PlaceRect(object, placement);
-  return object.RequireComponent<T>();
-}
-
-template <class T = ExtendedButton>
-T& AddButton(GameObject& parent, std::string_view name, const Placement& placement, Rgba color) {
-  auto& button = engine::AddRect(parent, name, placement).AddComponent<T>();
-  DressButton(button, color);
-  return button;
-}
-
 // A menu button without a kind of its own, in the look of the others.
 MenuButton& AddPlainMenuButton(GameObject& parent, std::string_view name, const Placement& placement,
                                std::string_view icon, std::string_view title) {
-  auto& button = AddButton<MenuButton>(parent, name, placement, UiArt::kSkyDeep);
-  GameObject& root = button.gameObject();
-  GameObject& highlight = engine::AddRect(root, "Highlight", {.size = {300, 300}});
-  highlight.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load("Skeletons/UI/MenuHighlight"));
-  button.highlight = &highlight.AddComponent<SpineNode>();
-  AddIcon(root, icon, {.position = {0, 22}, .size = {112, 112}});
-  AddShadowText(root, "Title", {.position = {0, -70}, .size = {210, 50}}, title, kTitleSize);
-  GameObject& footer =
-      AddImage(root, "Footer", {.position = {0, -34}, .size = {210, 56}, .anchor = anchor::kBottom},
-               UiArt::Panel(), UiArt::kAsphalt.WithAlpha(0.9f))
-          .gameObject();
-  button.footerBackground = &footer.AddComponent<Node>();
+  auto& button = engine::AddRect(parent, name, placement).AddComponent<MenuButton>();
+  GameObject& footer = DressMenuButton(button, icon, title);
   button.footerText = &AddShadowText(footer, "FooterText", {.size = {200, 50}}, "", kTitleSize);
   footer.SetActive(false);
-  GameObject& alert = engine::Templates::Nest(WidgetPath("MenuAlert"), root);
-  engine::PlaceRect(alert, {.position = {92, 92}, .size = {64, 64}});
-  button.menuAlert = alert.GetComponent<MenuAlert>();
-  alert.SetActive(false);
+  button.menuAlert = &AddMenuAlert(button.gameObject());
   return button;
 }
 
@@ -303,10 +260,8 @@ void BuildRent(GameObject& root) {
 }  // namespace
 
 void RegisterUiMenu() {
-  engine::Templates::Register(ScreenPath("Menu"), BuildMenu);
-  engine::Templates::Register(ScreenPath("Upgrades"), BuildUpgrades);
-  engine::Templates::Register(ScreenPath("Map"), BuildMap);
-  engine::Templates::Register(ScreenPath("Rent"), BuildRent);
+  RegisterIn(kScreensFolder,
+             {{"Menu", BuildMenu}, {"Upgrades", BuildUpgrades}, {"Map", BuildMap}, {"Rent", BuildRent}});
 }
 
 }  // namespace Velora::Content

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/anim/skeletal.h"
 #include "engine/render/particles.h"
@@ -23,13 +24,8 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using namespace Application::Entities;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
-using engine::Sprite;
-using engine::Vector2;
-namespace anchor = engine::anchor;
 
 namespace {
 
@@ -38,7 +34,6 @@ using Rarity = Application::Managers::BikeData::Rarity;
 constexpr int kTitleSize = 40;
 constexpr int kTextSize = 36;
 constexpr Rgba kDarkPanel{0.16f, 0.18f, 0.24f, 0.92f};
-constexpr Rgba kBarGround{0.1f, 0.11f, 0.15f, 0.85f};
 constexpr Rgba kBarPrevious{1, 1, 1, 0.45f};
 constexpr Rgba kVideoEdge{0.33f, 0.25f, 0.7f};
 constexpr Rgba kVideoStrick{1, 1, 1, 0.4f};
@@ -59,36 +54,6 @@ constexpr std::array<Rgba, 10> kRarityColors{{{0.55f, 0.62f, 0.7f},
 
 Rgba RarityColor(Rarity rarity) { return kRarityColors.at(static_cast<size_t>(rarity)); }
 
-std::string WidgetPath(std::string_view name) { return std::string(kWidgetsFolder) + std::string(name); }
-
-Image& AddImage(GameObject& object, std::shared_ptr<Sprite> sprite, Rgba color,
-                Image::Type type = Image::Type::Sliced) {
-  auto& image = object.AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
-Node& AddImageNode(GameObject& parent, std::string_view name, const Placement& placement,
-                   std::shared_ptr<Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  AddImage(object, std::move(sprite), color, type);
-  return object.AddComponent<Node>();
-}
-
-Node& AddStretchedImage(GameObject& parent, std::string_view name, std::shared_ptr<Sprite> sprite, Rgba color,
-                        const engine::Margins& margins = {}) {
-  GameObject& object = engine::AddStretched(parent, name, margins);
-  AddImage(object, std::move(sprite), color);
-  return object.AddComponent<Node>();
-}
-
-Node& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement) {
-  return AddImageNode(parent, icon, placement, UiArt::Icon(icon), Rgba::White(), Image::Type::Simple);
-}
-
 // A bar that fills from the left.
 Node& AddFill(GameObject& parent, std::string_view name, Rgba color) {
   GameObject& object = engine::AddStretched(parent, name);
@@ -97,60 +62,23 @@ Node& AddFill(GameObject& parent, std::string_view name, Rgba color) {
   return object.AddComponent<Node>();
 }
 
-Text& AddText(GameObject& object, std::string_view text, int fontSize,
-              engine::UIText::Alignment alignment = engine::UIText::Alignment::Center) {
-  auto& label = object.AddComponent<engine::UIText>();
-  label.fontSize = fontSize;
-  label.color = UiArt::kText;
-  label.alignment = alignment;
-  label.raycastTarget = false;
-  auto& entity = object.AddComponent<Text>();
-  entity.SetText(text);
-  return entity;
-}
-
-Text& AddText(GameObject& parent, std::string_view name, const Placement& placement, std::string_view text,
-              int fontSize, engine::UIText::Alignment alignment = engine::UIText::Alignment::Center) {
-  return AddText(engine::AddRect(parent, name, placement), text, fontSize, alignment);
-}
-
-// `starting` plays from the start, looping.
-template <class T = Spine>
-T& AddSpine(GameObject& parent, std::string_view name, const Placement& placement, std::string_view data,
-            Rgba color = Rgba::White(), const char* starting = nullptr) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& graphic = object.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load(data));
-  graphic.color = color;
-  if (starting) {
-    graphic.startingAnimation = starting;
-    graphic.startingLoop = true;
-  }
-  return object.AddComponent<T>();
-}
-
-engine::ParticleSystem& AddBurst(GameObject& parent, Rgba color, int count, float speed) {
-  GameObject& object = engine::AddRect(parent, "Bang", {.size = {10, 10}});
-  auto& burst = object.AddComponent<engine::ParticleSystem>();
-  burst.loop = false;
-  burst.duration = 0.5f;
-  burst.unscaledTime = true;
-  burst.emission.rateOverTime = 0;
-  burst.emission.burst = count;
-  burst.shape.type = engine::ParticleSystem::ShapeType::Circle;
-  burst.shape.radius = 20;
-  burst.lifetime = {0.35f, 0.6f};
-  burst.speed = {speed * 0.5f, speed};
-  burst.size = {12, 26};
-  burst.color = color;
-  burst.endScale = 0.3f;
-  return burst;
+engine::ParticleSystem& AddBang(GameObject& parent, Rgba color, int count, float speed) {
+  return AddBurst(parent, "Bang", {.size = {10, 10}},
+                  {.duration = 0.5f,
+                   .count = count,
+                   .radius = 20,
+                   .lifetime = {0.35f, 0.6f},
+                   .speed = {speed * 0.5f, speed},
+                   .size = {12, 26},
+                   .color = color,
+                   .endScale = 0.3f});
 }
 
 // A badge that the panels stretch: a coloured ground, its title over it.
 void BuildBadge(GameObject& root, Node*& background, Text*& title, float width, Rgba color) {
   engine::PlaceRect(root, {.size = {width, 64}});
   background = &AddStretchedImage(root, "Background", UiArt::Panel(), color);
-  title = &AddText(engine::AddStretched(root, "Title"), "{0}", kTextSize);
+  title = &AddLabel(engine::AddStretched(root, "Title"), "{0}", kTextSize);
 }
 
 void BuildRarityPanel(GameObject& root) {
@@ -163,8 +91,8 @@ void BuildRaritySpine(GameObject& root) {
   engine::PlaceRect(root, {.size = {760, 760}});
   auto& bursts = root.AddComponent<RaritySpine>();
   const auto add = [&root](std::string_view name, Rarity rarity) {
-    return &AddSpine(root, name, {.size = {760, 760}}, "Skeletons/UI/RarityBurst", RarityColor(rarity),
-                     "Hidden");
+    return &AddSpine(root, name, {.size = {760, 760}}, "Skeletons/UI/RarityBurst",
+                     {.color = RarityColor(rarity), .starting = "Hidden"});
   };
   bursts.spineRare = add("Rare", Rarity::Rare);
   bursts.spineUnique = add("Unique", Rarity::Unique);
@@ -183,10 +111,10 @@ void BuildStoreTitleSpines(GameObject& root) {
   for (size_t rarity = 0; rarity < kRarityColors.size(); ++rarity) {
     const std::string name = std::to_string(rarity);
     const Rgba color = kRarityColors[rarity];
-    controller.topSpines.push_back(
-        &AddSpine(top, name, {.position = {-330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", color));
-    controller.downSpines.push_back(
-        &AddSpine(down, name, {.position = {330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", color));
+    controller.topSpines.push_back(&AddSpine(top, name, {.position = {-330, 0}, .size = {72, 72}},
+                                             "Skeletons/UI/TitleOrnament", {.color = color}));
+    controller.downSpines.push_back(&AddSpine(down, name, {.position = {330, 0}, .size = {72, 72}},
+                                              "Skeletons/UI/TitleOrnament", {.color = color}));
   }
   controller.lineSpine = &AddSpine(root, "Line", {.position = {0, -160}, .size = {560, 6}}, kLineSkeleton);
 }
@@ -195,7 +123,7 @@ void BuildClothTypePanel(GameObject& root) {
   auto& panel = root.AddComponent<ClothTypePanel>();
   const Rgba color{1, 0.6f, 0.2f};
   BuildBadge(root, panel.background, panel.titleText, 200, color);
-  panel.line = &AddImageNode(root, "Line", {.position = {0, -56}, .size = {560, 6}}, UiArt::Pill(), color);
+  panel.line = &AddNodeImage(root, "Line", {.position = {0, -56}, .size = {560, 6}}, UiArt::Pill(), color);
   panel.panelColor = color;
 }
 
@@ -220,7 +148,7 @@ void BuildSkinTonePanel(GameObject& root) {
     button.targetGraphic = &face;
     button.pressedColor = {0.86f, 0.86f, 0.86f, 1};
     button.selectedImage =
-        &AddImageNode(object, "Selected", {.size = {128, 128}}, UiArt::Frame(), UiArt::kAccent);
+        &AddNodeImage(object, "Selected", {.size = {128, 128}}, UiArt::Frame(), UiArt::kAccent);
     button.selectedImage->gameObject().SetActive(false);
     button.pointerClick.Add([&button] { button.OnSkinElementButtonClicked(); });
     panel.skinToneElements.push_back(&button);
@@ -251,11 +179,11 @@ void BuildUpgradeButtonContainer(GameObject& root) {
   auto& coins = AddUpgradeStrip<UpgradeButton>(root, "UpgradeButton", {});
   GameObject& coinFace = coins.foreground->gameObject();
   coins.descriptionText =
-      &AddText(coinFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
+      &AddLabel(coinFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
   coins.activeDescriptionColor = UiArt::kText;
   coins.unactiveDescriptionColor = {0.9f, 0.9f, 0.92f, 0.8f};
-  coins.activeCoin = &AddIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
-  coins.unactiveCoin = &AddIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
+  coins.activeCoin = &AddNodeIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
+  coins.unactiveCoin = &AddNodeIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
   coins.unactiveCoin->gameObject().SetActive(false);
   coins.priceText = &AddShadowText(coinFace, "Price", {.position = {30, -22}, .size = {220, 60}}, "0", 44);
   coins.spine = &AddButtonSpine(coinFace, "Spark", {.position = {-90, -22}, .size = {64, 64}},
@@ -269,8 +197,8 @@ void BuildUpgradeButtonContainer(GameObject& root) {
   video.SetAvailability(true);
   GameObject& videoFace = video.foreground->gameObject();
   video.descriptionText =
-      &AddText(videoFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
-  AddIcon(videoFace, "video", {.position = {-40, -22}, .size = {56, 56}});
+      &AddLabel(videoFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
+  AddNodeIcon(videoFace, "video", {.position = {-40, -22}, .size = {56, 56}});
   video.spineArrow = &AddButtonSpine(videoFace, "Arrow", {.position = {40, -22}, .size = {56, 56}},
                                      "Skeletons/UI/UpgradeArrow");
   video.spineLight =
@@ -279,7 +207,7 @@ void BuildUpgradeButtonContainer(GameObject& root) {
 
   container.upgradeButton = &coins;
   container.upgradeRewardButton = &video;
-  container.particle = &AddBurst(root, UiArt::kCoin, 24, 700);
+  container.particle = &AddBang(root, UiArt::kCoin, 24, 700);
 }
 
 void BuildMissionPanel(GameObject& root) {
@@ -289,18 +217,18 @@ void BuildMissionPanel(GameObject& root) {
   panel.completedColor = kGoodDone;
   panel.parent = &AddStretchedImage(root, "Row", UiArt::Panel(), panel.activeColor);
 
-  panel.description = &AddText(root, "Description", {.position = {-90, 20}, .size = {680, 60}}, "{0}",
-                               kTitleSize, engine::UIText::Alignment::Left);
+  panel.description = &AddLabel(root, "Description", {.position = {-90, 20}, .size = {680, 60}}, "{0}",
+                                kTitleSize, engine::UIText::Alignment::Left);
   GameObject& bar = engine::AddRect(root, "Bar", {.position = {-90, -50}, .size = {680, 44}});
   panel.progressBarBackground = &bar.AddComponent<Node>();
   AddImage(bar, UiArt::Pill(), kBarGround);
   panel.progressBarPrevious = &AddFill(bar, "Previous", kBarPrevious);
   panel.progressBarCurrent = &AddFill(bar, "Current", UiArt::kGem);
   panel.progressBarHighlight = &AddStretchedImage(bar, "Highlight", UiArt::Pill(), Rgba::White());
-  panel.progressText = &AddText(engine::AddStretched(bar, "Progress"), "{0}/{1}", 30);
+  panel.progressText = &AddLabel(engine::AddStretched(bar, "Progress"), "{0}/{1}", 30);
 
-  panel.gemIcon = &AddIcon(root, "gem", {.position = {330, 30}, .size = {72, 72}});
-  panel.rewardText = &AddText(root, "Reward", {.position = {250, 30}, .size = {110, 50}}, "{0}", kTextSize);
+  panel.gemIcon = &AddNodeIcon(root, "gem", {.position = {330, 30}, .size = {72, 72}});
+  panel.rewardText = &AddLabel(root, "Reward", {.position = {250, 30}, .size = {110, 50}}, "{0}", kTextSize);
   panel.checkIcon =
       &AddSpine(root, "Check", {.position = {330, 30}, .size = {84, 84}}, "Skeletons/UI/MissionCheck");
   panel.checkIcon->gameObject().SetActive(false);
@@ -308,7 +236,7 @@ void BuildMissionPanel(GameObject& root) {
   GameObject& skip = engine::AddRect(root, "Skip", {.position = {380, -50}, .size = {130, 76}});
   auto& skipButton = skip.AddComponent<ExtendedButton>();
   DressButton(skipButton, UiArt::kGem);
-  AddIcon(skip, "video", {.size = {48, 48}});
+  AddNodeIcon(skip, "video", {.size = {48, 48}});
   skipButton.pointerClick.Add([&panel] { panel.OnSkipButtonClicked(); });
   panel.skipButton = &skipButton;
 }
@@ -318,7 +246,7 @@ void BuildLocationProgressPanel(GameObject& root) {
   auto& panel = root.AddComponent<LocationProgressPanel>();
   const auto add = [&root](std::string_view name, Rgba color) {
     Spine& spine = AddSpine(root, name, {.size = {900, 260}}, "Skeletons/UI/LocationBackground",
-                            color.WithAlpha(0.7f), "Idle");
+                            {.color = color.WithAlpha(0.7f), .starting = "Idle"});
     spine.gameObject().SetActive(name == "NewYork");  // until a location is shown
     return &spine;
   };
@@ -333,18 +261,18 @@ void BuildLocationProgressPanel(GameObject& root) {
   spines.cave = add("Cave", {0.55f, 0.42f, 0.35f});
   AddStretchedImage(root, "Ground", UiArt::Panel(), kDarkPanel, {30, 30, 30, 30});
 
-  panel.cityNameText = &AddText(root, "City", {.position = {0, 70}, .size = {800, 64}}, "CITY", 48);
+  panel.cityNameText = &AddLabel(root, "City", {.position = {0, 70}, .size = {800, 64}}, "CITY", 48);
   GameObject& bar = engine::AddRect(root, "Progress", {.position = {0, -10}, .size = {720, 48}});
   panel.progressBackground = &bar.AddComponent<Node>();
   AddImage(bar, UiArt::Pill(), kBarGround);
   panel.progressLine = &AddFill(bar, "Line", UiArt::kCoin);
   panel.progressLine->SetProgress(0);
-  panel.progressPercentageText = &AddText(engine::AddStretched(bar, "Percentage"), "{0}%", 32);
+  panel.progressPercentageText = &AddLabel(engine::AddStretched(bar, "Percentage"), "{0}%", 32);
 
   GameObject& coins = engine::AddRect(root, "Coins", {.position = {0, -80}, .size = {400, 60}});
   panel.coinsParent = &coins.AddComponent<Node>();
-  AddIcon(coins, "coin", {.position = {-70, 0}, .size = {52, 52}});
-  panel.coinsText = &AddText(coins, "Target", {.position = {40, 0}, .size = {200, 56}}, "{0}", kTextSize);
+  AddNodeIcon(coins, "coin", {.position = {-70, 0}, .size = {52, 52}});
+  panel.coinsText = &AddLabel(coins, "Target", {.position = {40, 0}, .size = {200, 56}}, "{0}", kTextSize);
 }
 
 template <class T>
@@ -352,7 +280,7 @@ void BuildCurrencyToCounter(GameObject& root, std::string_view icon, Rgba color)
   engine::PlaceRect(root, {.size = {80, 80}});
   AddImage(root, UiArt::Icon(icon), Rgba::White(), Image::Type::Simple);
   auto& flight = root.AddComponent<T>();
-  flight.bangParticle = &AddBurst(root, color, 16, 500);
+  flight.bangParticle = &AddBang(root, color, 16, 500);
 }
 
 void BuildNotEnoughTextEffect(GameObject& root) {

@@ -23,29 +23,17 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using Application::Entities::ExplosionBox;
 using Application::Entities::ExtendedButton;
 using Application::Entities::RateStarButton;
 using Application::Entities::StripButton;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
 using engine::UIText;
-using engine::Vector2;
 using Velora::Entities::Button;
-using Velora::Entities::Node;
-using Velora::Entities::Text;
 namespace Screens = Application::Screens;
 namespace Popups = Application::Popups;
 
 namespace {
-
-using UiKit::AddImage;
-using UiKit::AddView;
-using UiKit::ScreenPath;
-using UiKit::WidgetPath;
-
-using SpineNode = Packages::Spine::Entities::Spine;
 
 // Seconds. The pause's show ends within the 0.2 s after which the pause holds every tween still.
 constexpr float kScreenShowTime = 0.2f;
@@ -54,61 +42,12 @@ constexpr float kPopupShowTime = 0.15f;
 constexpr float kPopupHideTime = 0.15f;
 
 constexpr Rgba kPanelGround{0.11f, 0.12f, 0.17f, 0.88f};
-constexpr Rgba kDim{0.05f, 0.06f, 0.1f, 0.8f};
-constexpr Rgba kClear{1, 1, 1, 0};
 constexpr int kTitleFont = 96;
 constexpr int kPopupTitleFont = 78;  // a popup's title stays clear of its close button
-constexpr int kLabelFont = 52;
 constexpr int kRowFont = 50;
 constexpr Vector2 kMainButton{560, 170};
 constexpr Vector2 kOfferButton{620, 150};
 constexpr Vector2 kCloseButton{110, 110};
-
-Node& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement,
-              Rgba color = Rgba::White()) {
-  return AddImage(parent, icon, placement, UiArt::Icon(icon), color, Image::Type::Simple)
-      .gameObject()
-      .AddComponent<Node>();
-}
-
-// A single-layer text, for the ones that fade or take a template.
-Text& AddLabel(GameObject& parent, std::string_view name, const Placement& placement, std::string_view text,
-               int fontSize) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& label = object.AddComponent<UIText>();
-  label.fontSize = fontSize;
-  label.color = UiArt::kText;
-  label.raycastTarget = false;
-  label.text.reserve(16);  // counters rewrite it every frame while they count
-  auto& node = object.AddComponent<Text>();
-  node.SetText(text);
-  return node;
-}
-
-SpineNode& AddSpine(GameObject& parent, std::string_view name, const Placement& placement,
-                    std::string_view data) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  object.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load(data));
-  object.AddComponent<engine::CanvasGroup>();  // so that it fades as a whole
-  return object.AddComponent<SpineNode>();
-}
-
-// A pressable button of `color` with a label and, for a video, the play mark. `fading` gives it a canvas
-// group, so that it fades with its label.
-template <class T = ExtendedButton>
-T& AddButton(GameObject& parent, std::string_view name, const Placement& placement, Rgba color,
-             std::string_view label, bool video = false, bool fading = false) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  if (fading) object.AddComponent<engine::CanvasGroup>();
-  auto& button = object.AddComponent<T>();
-  DressButton(button, color);
-  const float textShift = video ? 40 : 0;
-  if (video) AddIcon(object, "video", {.position = {-placement.size.x / 2 + 60, 0}, .size = {72, 72}});
-  AddShadowText(object, "Label",
-                {.position = {textShift, 0}, .size = {placement.size.x - 80 - textShift, 110}}, label,
-                kLabelFont);
-  return button;
-}
 
 // A quiet text button: no face, only its label, which the caller adds.
 ExtendedButton& AddTextButton(GameObject& parent, std::string_view name, const Placement& placement) {
@@ -119,13 +58,6 @@ ExtendedButton& AddTextButton(GameObject& parent, std::string_view name, const P
   button.buttonScale.onPointerUp = {1, 0.08f};
   button.buttonScale.onPointerExit = {1, 0.08f};
   return button;
-}
-
-template <class T>
-T& NestWidget(GameObject& parent, std::string_view widget, const Placement& placement) {
-  GameObject& object = engine::Templates::Nest(WidgetPath(widget), parent);
-  engine::PlaceRect(object, placement);
-  return object.RequireComponent<T>();
 }
 
 // The dimming layer and the panel of a popup; answers the panel.
@@ -160,8 +92,8 @@ Node& AddSettingsRow(GameObject& panel, std::string_view widget, std::string_vie
 // Gift
 
 void AddGiftBox(GameObject& root, Screens::Gift& screen) {
-  screen.backgroundGlowSpine =
-      &AddSpine(root, "Glow", {.position = {0, 200}, .size = {760, 760}}, "Skeletons/UI/GiftGlow");
+  screen.backgroundGlowSpine = &AddSpine(root, "Glow", {.position = {0, 200}, .size = {760, 760}},
+                                         "Skeletons/UI/GiftGlow", {.fading = true});
 
   GameObject& container = engine::AddRect(root, "Boxes", {.position = {0, 200}, .size = {400, 400}});
   screen.boxesContainer = &container.AddComponent<Node>();
@@ -203,22 +135,22 @@ void AddGiftReward(GameObject& root, Screens::Gift& screen) {
       &AddShadowText(root, "Title", {.position = {0, 620}, .size = {900, 150}}, "YOUR GIFT!", kTitleFont);
   GameObject& reward = engine::AddRect(root, "Reward", {.position = {0, 150}, .size = {600, 200}});
   screen.rewardParent = &reward.AddComponent<Node>();
-  screen.coinImage = &AddIcon(reward, "coin", {.position = {-130, 0}, .size = {140, 140}});
-  screen.gemImage = &AddIcon(reward, "gem", {.position = {-130, 0}, .size = {140, 140}});
+  screen.coinImage = &AddNodeIcon(reward, "coin", {.position = {-130, 0}, .size = {140, 140}});
+  screen.gemImage = &AddNodeIcon(reward, "gem", {.position = {-130, 0}, .size = {140, 140}});
   screen.texts.reward = &AddLabel(reward, "Amount", {.position = {70, 0}, .size = {300, 140}}, "{0}", 110);
 }
 
 void AddGiftButtons(GameObject& root, Screens::Gift& screen) {
   const Placement offer{.position = {0, -300}, .size = kOfferButton};
-  auto& coins = AddButton(root, "X2Coins", offer, UiArt::kGem, "x2 COINS", true, true);
+  auto& coins = AddButton(root, "X2Coins", offer, UiArt::kGem, "x2 COINS", {.video = true, .fading = true});
   coins.pointerClick.Add([&screen] { screen.OnX2CoinsButtonClicked(); });
   screen.buttons.x2CoinsButton = &coins;
-  auto& gems = AddButton(root, "X2Gems", offer, UiArt::kGem, "x2 GEMS", true, true);
+  auto& gems = AddButton(root, "X2Gems", offer, UiArt::kGem, "x2 GEMS", {.video = true, .fading = true});
   gems.pointerClick.Add([&screen] { screen.OnX2GemsButtonClicked(); });
   screen.buttons.x2GemsButton = &gems;
   auto& freeBox = AddButton(root, "FreeBox", {.position = {0, -480}, .size = kOfferButton}, UiArt::kSkyDeep,
-                            "ONE MORE BOX", true, true);
-  AddIcon(freeBox.gameObject(), "gift", {.position = {kOfferButton.x / 2 - 20, 40}, .size = {90, 90}});
+                            "ONE MORE BOX", {.video = true, .fading = true});
+  AddNodeIcon(freeBox.gameObject(), "gift", {.position = {kOfferButton.x / 2 - 20, 40}, .size = {90, 90}});
   freeBox.pointerClick.Add([&screen] { screen.OnFreeBoxButtonClicked(); });
   screen.buttons.freeBox = &freeBox;
 
@@ -267,7 +199,7 @@ void BuildMissions(GameObject& root) {
   screen.okText = &AddShadowText(ok.gameObject(), "Ok", {.size = {480, 110}}, "OK", kLabelFont);
 
   auto& newMissions = AddButton(parent, "NewMissions", {.position = {0, -560}, .size = kOfferButton},
-                                UiArt::kGem, "NEW MISSIONS", true);
+                                UiArt::kGem, "NEW MISSIONS", {.video = true});
   newMissions.pointerClick.Add([&screen] { screen.OnNewMissionsButtonClicked(); });
   screen.newMissionsButton = &newMissions;
 
@@ -319,7 +251,7 @@ void BuildSettings(GameObject& root) {
   const Vector2 leadersSize{kOfferButton.x + 140, kOfferButton.y};
   auto& leaders = AddButton(panel, "Leaderboards", {.position = {0, -350}, .size = leadersSize},
                             UiArt::kSkyDeep, "LEADERBOARDS");
-  AddIcon(leaders.gameObject(), "cup", {.position = {-leadersSize.x / 2 + 60, 0}, .size = {80, 80}});
+  AddNodeIcon(leaders.gameObject(), "cup", {.position = {-leadersSize.x / 2 + 60, 0}, .size = {80, 80}});
   leaders.pointerClick.Add([&popup] { popup.OnLeaderboardsButtonClicked(); });
   popup.leaderBoardsButton = &leaders;
 
@@ -350,7 +282,7 @@ void BuildRateUs(GameObject& root) {
     star.pointerClick.Add([&popup, k] { popup.OnStarsButtonClicked(k); });
     popup.starsButtons[static_cast<size_t>(k - 1)] = &star;
   }
-  popup.spine = &AddSpine(stars, "Hint", {.size = {800, 180}}, "Skeletons/UI/RateHint");
+  popup.spine = &AddSpine(stars, "Hint", {.size = {800, 180}}, "Skeletons/UI/RateHint", {.fading = true});
 
   GameObject& rate = engine::AddRect(panel, "Rate", {.position = {0, -230}, .size = {460, 140}});
   auto& rateButton = rate.AddComponent<StripButton>();
@@ -377,20 +309,20 @@ void BuildExchange(GameObject& root) {
   constexpr Vector2 size{860, 980};
   GameObject& panel = AddPopupFrame(root, popup, size, "MORE COINS");
   GameObject& offer = engine::AddRect(panel, "Offer", {.position = {0, 170}, .size = {600, 180}});
-  popup.coinsIcon = &AddIcon(offer, "coin", {.position = {-150, 0}, .size = {140, 140}});
+  popup.coinsIcon = &AddNodeIcon(offer, "coin", {.position = {-150, 0}, .size = {140, 140}});
   popup.coinsPanelText = &AddLabel(offer, "Coins", {.position = {60, 0}, .size = {320, 130}}, "0", 100);
 
   auto& purchase =
       AddButton(panel, "Purchase", {.position = {0, -80}, .size = kOfferButton}, UiArt::kAccent, "");
-  AddIcon(purchase.gameObject(), "gem", {.position = {-70, 0}, .size = {80, 80}});
+  AddNodeIcon(purchase.gameObject(), "gem", {.position = {-70, 0}, .size = {80, 80}});
   popup.gemsText =
       &AddLabel(purchase.gameObject(), "Gems", {.position = {50, 0}, .size = {200, 100}}, "0", 60);
   purchase.pointerClick.Add([&popup] { popup.OnExchangeButtonClicked(); });
   popup.purchaseButton = &purchase;
 
-  auto& video =
-      AddButton(panel, "Video", {.position = {0, -280}, .size = kOfferButton}, UiArt::kGem, "", true);
-  AddIcon(video.gameObject(), "coin", {.position = {-30, 0}, .size = {70, 70}});
+  auto& video = AddButton(panel, "Video", {.position = {0, -280}, .size = kOfferButton}, UiArt::kGem, "",
+                          {.video = true});
+  AddNodeIcon(video.gameObject(), "coin", {.position = {-30, 0}, .size = {70, 70}});
   popup.coinsButtonText =
       &AddLabel(video.gameObject(), "Coins", {.position = {100, 0}, .size = {220, 100}}, "0", 56);
   video.pointerClick.Add([&popup] { popup.OnAdButtonClicked(); });
@@ -406,11 +338,11 @@ void BuildGemsForAd(GameObject& root) {
   constexpr Vector2 size{820, 820};
   GameObject& panel = AddPopupFrame(root, popup, size, "FREE GEMS");
   GameObject& offer = engine::AddRect(panel, "Offer", {.position = {0, 100}, .size = {600, 180}});
-  popup.gemsIcon = &AddIcon(offer, "gem", {.position = {-120, 0}, .size = {140, 140}});
+  popup.gemsIcon = &AddNodeIcon(offer, "gem", {.position = {-120, 0}, .size = {140, 140}});
   popup.gemsText = &AddLabel(offer, "Gems", {.position = {80, 0}, .size = {260, 130}}, "+{0}", 100);
 
-  auto& video =
-      AddButton(panel, "Video", {.position = {0, -200}, .size = kOfferButton}, UiArt::kGem, "GET", true);
+  auto& video = AddButton(panel, "Video", {.position = {0, -200}, .size = kOfferButton}, UiArt::kGem, "GET",
+                          {.video = true});
   video.pointerClick.Add([&popup] { popup.OnAdButtonClicked(); });
   popup.adButton = &video;
   AddCloseButton(panel, size).pointerClick.Add([&popup] { popup.OnBackButtonClicked(); });
@@ -428,14 +360,14 @@ void BuildBonusRace(GameObject& root) {
 }  // namespace
 
 void RegisterUiPopups() {
-  engine::Templates::Register(ScreenPath("Gift"), BuildGift);
-  engine::Templates::Register(ScreenPath("Missions"), BuildMissions);
-  engine::Templates::Register(ScreenPath("Pause"), BuildPause);
-  engine::Templates::Register(ScreenPath("Settings"), BuildSettings);
-  engine::Templates::Register(ScreenPath("RateUs"), BuildRateUs);
-  engine::Templates::Register(ScreenPath("Exchange"), BuildExchange);
-  engine::Templates::Register(ScreenPath("GemsForAd"), BuildGemsForAd);
-  engine::Templates::Register(ScreenPath("BonusRace"), BuildBonusRace);
+  RegisterIn(kScreensFolder, {{"Gift", BuildGift},
+                              {"Missions", BuildMissions},
+                              {"Pause", BuildPause},
+                              {"Settings", BuildSettings},
+                              {"RateUs", BuildRateUs},
+                              {"Exchange", BuildExchange},
+                              {"GemsForAd", BuildGemsForAd},
+                              {"BonusRace", BuildBonusRace}});
 }
 
 }  // namespace Velora::Content

@@ -26,6 +26,7 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using namespace Application::Screens;
 using Application::Entities::BikeForAdButton;
 using Application::Entities::ButtonCorner;
@@ -35,21 +36,9 @@ using Application::Entities::ExtendedButton;
 using Application::Entities::ShareButton;
 using Application::Entities::TimerButton;
 using Application::Popups::PVP;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
 using engine::UIText;
-using engine::Vector2;
-using Velora::Entities::Node;
-using Velora::Entities::Text;
-namespace anchor = engine::anchor;
 
 namespace {
-
-using UiKit::AddImage;
-using UiKit::AddView;
-using UiKit::ScreenPath;
-using UiKit::WidgetPath;
 
 // Seconds. Revive's show must end by the 1.3 s at which its own timeline makes the buttons pressable.
 constexpr float kResultShowTime = 0.3f;
@@ -61,65 +50,12 @@ constexpr float kPopupHideTime = 0.2f;
 
 constexpr Rgba kPanelGround{0.11f, 0.12f, 0.17f, 0.82f};
 constexpr Rgba kVideoFace = UiArt::kGem;
-constexpr Rgba kDim{0.05f, 0.06f, 0.1f, 0.8f};
 constexpr int kTitleFont = 110;
-constexpr int kLabelFont = 52;
 constexpr Vector2 kMainButton{560, 170};
 constexpr Vector2 kOfferButton{520, 150};
 
 // The preview rig of the duel offer stands far below the track, where only its own camera sees it.
 constexpr Vector3 kPreviewRigPosition{0, -300, 0};
-
-Node& AddNodeImage(GameObject& parent, std::string_view name, const Placement& placement,
-                   std::shared_ptr<engine::Sprite> sprite, Rgba color,
-                   Image::Type type = Image::Type::Sliced) {
-  return AddImage(parent, name, placement, std::move(sprite), color, type).gameObject().AddComponent<Node>();
-}
-
-Node& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement,
-              Rgba color = Rgba::White()) {
-  return AddNodeImage(parent, icon, placement, UiArt::Icon(icon), color, Image::Type::Simple);
-}
-
-// A single-layer text, for the ones that fade or take a template.
-Text& AddLabel(GameObject& parent, std::string_view name, const Placement& placement, std::string_view text,
-               int fontSize) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& label = object.AddComponent<UIText>();
-  label.fontSize = fontSize;
-  label.color = UiArt::kText;
-  label.raycastTarget = false;
-  label.text.reserve(16);  // counters rewrite it every frame while they count
-  auto& node = object.AddComponent<Text>();
-  node.SetText(text);
-  return node;
-}
-
-using SpineNode = Packages::Spine::Entities::Spine;
-
-SpineNode& AddSpine(GameObject& parent, std::string_view name, const Placement& placement,
-                    std::string_view data) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  object.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load(data));
-  return object.AddComponent<SpineNode>();
-}
-
-// A pressable button of `color` with a label and, for a video, the play mark.
-template <class T = ExtendedButton>
-T& AddButton(GameObject& parent, std::string_view name, const Placement& placement, Rgba color,
-             std::string_view label, bool video = false) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& button = object.AddComponent<T>();
-  DressButton(button, color);
-  const float textShift = video ? 40 : 0;
-  if (video) {
-    AddIcon(object, "video", {.position = {-placement.size.x / 2 + 60, 0}, .size = {72, 72}});
-  }
-  AddShadowText(object, "Label",
-                {.position = {textShift, 0}, .size = {placement.size.x - 80 - textShift, 110}}, label,
-                kLabelFont);
-  return button;
-}
 
 // The light that runs over an offer button every few seconds.
 void AddShine(ExtendedButton& button, Vector2 size) {
@@ -128,16 +64,9 @@ void AddShine(ExtendedButton& button, Vector2 size) {
   shine.buttonSpine = &AddSpine(object, "Spine", {.size = size}, "Skeletons/UI/ButtonShine");
 }
 
-template <class T>
-T& NestWidget(GameObject& parent, std::string_view widget, const Placement& placement) {
-  GameObject& object = engine::Templates::Nest(WidgetPath(widget), parent);
-  engine::PlaceRect(object, placement);
-  return object.RequireComponent<T>();
-}
-
 // The coin (or gem) and the number that the race earned.
 void AddRewardRow(GameObject& parent, FinishBase& screen, float y) {
-  screen.coinImage = &AddIcon(parent, "coin", {.position = {-120, y}, .size = {110, 110}});
+  screen.coinImage = &AddNodeIcon(parent, "coin", {.position = {-120, y}, .size = {110, 110}});
   screen.rewardAmountText =
       &AddLabel(parent, "RewardAmount", {.position = {60, y}, .size = {260, 120}}, "{0}", 96);
 }
@@ -152,18 +81,20 @@ void AddOffers(GameObject& root, Finish& screen) {
   GameObject& offers = engine::AddRect(root, "VideoButtons", {.position = {0, -260}, .size = {560, 380}});
   screen.videoButtonsRoot = &offers.AddComponent<Node>();
 
-  auto& coins = AddButton(offers, "CoinsForVideo", {.size = kOfferButton}, kVideoFace, "x2 COINS", true);
+  auto& coins =
+      AddButton(offers, "CoinsForVideo", {.size = kOfferButton}, kVideoFace, "x2 COINS", {.video = true});
   coins.pointerClick.Add([&screen] { screen.OnCoinsForWatchingVideoClicked(); });
   AddShine(coins, kOfferButton);
   screen.videoButtonCoins = &coins;
 
-  auto& gems = AddButton(offers, "GemsForVideo", {.size = kOfferButton}, kVideoFace, "+20 GEMS", true);
+  auto& gems =
+      AddButton(offers, "GemsForVideo", {.size = kOfferButton}, kVideoFace, "+20 GEMS", {.video = true});
   gems.pointerClick.Add([&screen] { screen.OnGemsForWatchingVideoClicked(); });
   AddShine(gems, kOfferButton);
   screen.videoButtonGems = &gems;
 
-  auto& missions =
-      AddButton(offers, "MissionsForVideo", {.size = kOfferButton}, kVideoFace, "NEW MISSIONS", true);
+  auto& missions = AddButton(offers, "MissionsForVideo", {.size = kOfferButton}, kVideoFace, "NEW MISSIONS",
+                             {.video = true});
   missions.pointerClick.Add([&screen] { screen.OnNewMissionsForWatchingVideoClicked(); });
   AddShine(missions, kOfferButton);
   screen.videoButtonMissions = &missions;
@@ -175,7 +106,7 @@ void AddOffers(GameObject& root, Finish& screen) {
   screen.buttonShare = &NestWidget<ShareButton>(offers, "ShareButton", {.size = {480, 150}});
 
   auto& rate = AddButton(offers, "RateGame", {.size = kOfferButton}, UiArt::kSkyDeep, "RATE US");
-  AddIcon(rate.gameObject(), "star", {.position = {-190, 0}, .size = {80, 80}});
+  AddNodeIcon(rate.gameObject(), "star", {.position = {-190, 0}, .size = {80, 80}});
   rate.pointerClick.Add([&screen] { screen.OnRateGameClicked(); });
   screen.rateGameButton = &rate;
 
@@ -195,13 +126,13 @@ void AddSocialGroup(GameObject& root, Finish& screen) {
 
   auto& leaders =
       AddButton(container, "Leaders", {.position = {-220, 0}, .size = {140, 140}}, UiArt::kSkyDeep, "");
-  AddIcon(leaders.gameObject(), "cup", {.size = {96, 96}});
+  AddNodeIcon(leaders.gameObject(), "cup", {.size = {96, 96}});
   leaders.pointerClick.Add([&group] { group.OnLeadersButtonClicked(); });
 
   auto& rate = AddButton(container, "Rate", {.position = {220, 0}, .size = {140, 140}}, UiArt::kSkyDeep, "");
   group.rateSpineAnimation =
       &AddSpine(rate.gameObject(), "RateGlow", {.size = {200, 200}}, "Skeletons/UI/RateButton");
-  AddIcon(rate.gameObject(), "star", {.size = {96, 96}});
+  AddNodeIcon(rate.gameObject(), "star", {.size = {96, 96}});
   rate.pointerClick.Add([&group] { group.OnRateButtonClicked(); });
 
   const struct {
@@ -226,21 +157,15 @@ ExtendedButton& AddCollect(GameObject& root, std::string_view label) {
 }
 
 engine::ParticleSystem& AddStars(GameObject& parent, Vector2 position) {
-  GameObject& object = engine::AddRect(parent, "CupStars", {.position = position, .size = {10, 10}});
-  auto& stars = object.AddComponent<engine::ParticleSystem>();
-  stars.loop = false;
-  stars.duration = 0.8f;
-  stars.unscaledTime = true;
-  stars.emission.rateOverTime = 0;
-  stars.emission.burst = 24;
-  stars.shape.type = engine::ParticleSystem::ShapeType::Circle;
-  stars.shape.radius = 80;
-  stars.lifetime = {0.5f, 1};
-  stars.speed = {150, 350};
-  stars.size = {14, 30};
-  stars.color = UiArt::kCoin;
-  stars.endScale = 0.2f;
-  return stars;
+  return AddBurst(parent, "CupStars", {.position = position, .size = {10, 10}},
+                  {.duration = 0.8f,
+                   .count = 24,
+                   .radius = 80,
+                   .lifetime = {0.5f, 1},
+                   .speed = {150, 350},
+                   .size = {14, 30},
+                   .color = UiArt::kCoin,
+                   .endScale = 0.2f});
 }
 
 void BuildComplete(GameObject& root) {
@@ -254,8 +179,8 @@ void BuildComplete(GameObject& root) {
   screen.texts.tutorialCompleted = &AddShadowText(
       top, "TutorialCompleted", {.position = {0, 360}, .size = {900, 150}}, "WELL DONE!", kTitleFont);
   screen.rays = &AddSpine(top, "Rays", {.position = {0, 80}, .size = {720, 720}}, "Skeletons/UI/CupRays");
-  screen.defaultCup = &AddIcon(top, "cup", {.position = {0, 80}, .size = {300, 300}});
-  screen.tutorialCup = &AddIcon(top, "crown", {.position = {0, 80}, .size = {300, 300}});
+  screen.defaultCup = &AddNodeIcon(top, "cup", {.position = {0, 80}, .size = {300, 300}});
+  screen.tutorialCup = &AddNodeIcon(top, "crown", {.position = {0, 80}, .size = {300, 300}});
   screen.cupStars = &AddStars(top, {0, 80});
   screen.texts.place = &AddShadowText(top, "Place", {.position = {-30, -150}, .size = {140, 140}}, "1", 120);
   screen.texts.ending = &AddShadowText(screen.texts.place->gameObject(), "Ending",
@@ -307,7 +232,7 @@ void BuildRevive(GameObject& root) {
   auto& free = AddButton(root, "FreeRevive", main, UiArt::kAccent, "REVIVE");
   free.pointerClick.Add([&screen] { screen.OnFreeReviveClicked(); });
   screen.freeReviveButton = &free;
-  auto& video = AddButton(root, "VideoRevive", main, UiArt::kAccent, "REVIVE", true);
+  auto& video = AddButton(root, "VideoRevive", main, UiArt::kAccent, "REVIVE", {.video = true});
   video.pointerClick.Add([&screen] { screen.OnVideoReviveClicked(); });
   screen.videoReviveButton = &video;
   auto& collect = AddButton(root, "Collect", main, UiArt::kAccent, "COLLECT");
@@ -339,13 +264,13 @@ void BuildFinishPVP(GameObject& root) {
   GameObject& reward = engine::AddRect(root, "Reward", {.position = {0, 300}, .size = {600, 200}});
   screen.rewardParent = &reward.AddComponent<Node>();
   AddRewardRow(reward, screen, 0);
-  screen.gemImage = &AddIcon(reward, "gem", {.position = {-120, 0}, .size = {110, 110}});
+  screen.gemImage = &AddNodeIcon(reward, "gem", {.position = {-120, 0}, .size = {110, 110}});
 
   GameObject& token = engine::AddRect(root, "Token", {.position = {0, 360}, .size = {420, 420}});
   screen.tokenParent = &token.AddComponent<Node>();
   screen.tokenGlow = &AddNodeImage(token, "Glow", {.size = {520, 520}}, UiArt::Glow(), UiArt::kGemLight,
                                    Image::Type::Simple);
-  screen.tokenMesh = &AddIcon(token, "crown", {.size = {280, 280}}, UiArt::kGemLight);
+  screen.tokenMesh = &AddNodeIcon(token, "crown", {.size = {280, 280}}, UiArt::kGemLight);
 
   GameObject& texts = engine::AddRect(root, "TokenTexts", {.position = {0, 40}, .size = {900, 200}});
   screen.tokenTextsParent = &texts.AddComponent<Node>();
@@ -354,7 +279,7 @@ void BuildFinishPVP(GameObject& root) {
                                     "{0} MORE FOR THE NEXT BIKE", 44);
 
   auto& twice = AddButton(root, "DoubleCollect", {.position = {0, -330}, .size = kOfferButton}, kVideoFace,
-                          "x2 TOKENS", true);
+                          "x2 TOKENS", {.video = true});
   twice.pointerClick.Add([&screen] { screen.OnDoubleCollectButtonClicked(); });
   screen.doubleCollectButton = &twice;
   auto& collect = AddCollect(root, "COLLECT");
@@ -408,8 +333,8 @@ void BuildPVP(GameObject& root) {
   auto& play = NestWidget<TimerButton>(face, "TimerButton", {.position = {0, -400}, .size = {460, 140}});
   play.pointerClick.Add([&popup] { popup.OnPlayButtonClicked(); });
   popup.playButton = &play;
-  auto& skip =
-      AddButton(face, "SkipTimer", {.position = {0, -580}, .size = kOfferButton}, kVideoFace, "SKIP", true);
+  auto& skip = AddButton(face, "SkipTimer", {.position = {0, -580}, .size = kOfferButton}, kVideoFace, "SKIP",
+                         {.video = true});
   skip.pointerClick.Add([&popup] { popup.OnSkipTimerButtonClicked(); });
   popup.skipTimerButton = &skip;
 
@@ -427,11 +352,11 @@ void BuildPVP(GameObject& root) {
 }  // namespace
 
 void RegisterUiResults() {
-  engine::Templates::Register(ScreenPath("Complete"), BuildComplete);
-  engine::Templates::Register(ScreenPath("Lose"), BuildLose);
-  engine::Templates::Register(ScreenPath("Revive"), BuildRevive);
-  engine::Templates::Register(ScreenPath("FinishPVP"), BuildFinishPVP);
-  engine::Templates::Register(ScreenPath("PVP"), BuildPVP);
+  RegisterIn(kScreensFolder, {{"Complete", BuildComplete},
+                              {"Lose", BuildLose},
+                              {"Revive", BuildRevive},
+                              {"FinishPVP", BuildFinishPVP},
+                              {"PVP", BuildPVP}});
 }
 
 }  // namespace Velora::Content

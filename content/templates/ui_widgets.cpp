@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/templates/ui_art.h"
+#include "content/templates/ui_kit.h"
 #include "engine/anim/skeletal.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
@@ -18,18 +19,12 @@
 
 namespace Velora::Content {
 
+using namespace UiKit;
 using namespace Application::Entities;
-using engine::GameObject;
-using engine::Image;
-using engine::Placement;
 using engine::Sprite;
-using engine::Vector2;
-namespace anchor = engine::anchor;
-using SpineNode = Packages::Spine::Entities::Spine;
 
 namespace {
 
-constexpr Rgba kClear{1, 1, 1, 0};
 constexpr Rgba kPressedTint{0.86f, 0.86f, 0.86f, 1};
 constexpr Rgba kAccentEdge{0.78f, 0.42f, 0.04f};
 constexpr Rgba kDisabledEdge{0.4f, 0.41f, 0.44f};
@@ -39,64 +34,12 @@ constexpr int kLabelSize = 52;
 constexpr int kSmallLabelSize = 34;
 constexpr const char* kStarOffPath = "Sprites/UI/Widgets/star_off";
 constexpr const char* kSharePicturePath = "Textures/share";
-
-std::string PathOf(std::string_view name) { return std::string(kWidgetsFolder) + std::string(name); }
-
-void Register(std::string_view name, engine::Templates::Recipe recipe) {
-  engine::Templates::Register(PathOf(name), std::move(recipe));
-}
-
-// Decor never takes the pointer from the button under it.
-Image& AddImage(GameObject& parent, std::string_view name, const Placement& placement,
-                std::shared_ptr<Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
-  auto& image = engine::AddRect(parent, name, placement).AddComponent<Image>();
-  image.sprite = std::move(sprite);
-  image.type = type;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
-Node& AddNodeImage(GameObject& parent, std::string_view name, const Placement& placement,
-                   std::shared_ptr<Sprite> sprite, Rgba color, Image::Type type = Image::Type::Sliced) {
-  return AddImage(parent, name, placement, std::move(sprite), color, type).gameObject().AddComponent<Node>();
-}
-
-Image& AddIcon(GameObject& parent, std::string_view icon, const Placement& placement,
-               Rgba color = Rgba::White()) {
-  return AddImage(parent, icon, placement, UiArt::Icon(icon), color, Image::Type::Simple);
-}
-
-// A plain text with a template filled through SetData, which ShadowText would show on one layer only. It
-// shows `blank` until it is filled.
-Text& AddText(GameObject& parent, std::string_view name, const Placement& placement, std::string_view format,
-              std::string_view blank, int fontSize) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& label = object.AddComponent<engine::UIText>();
-  label.fontSize = fontSize;
-  label.color = UiArt::kText;
-  label.raycastTarget = false;
-  auto& entity = object.AddComponent<Text>();
-  entity.parameter = format;
-  entity.SetValue(blank);
-  return entity;
-}
+constexpr const char* kNoTime = "00:00:00";  // what a timer text shows until it counts
 
 // A hit area that shows nothing, for widgets whose look is made of children.
 void AddHitArea(GameObject& root, const Placement& placement) {
   engine::PlaceRect(root, placement);
   root.AddComponent<Image>().color = kClear;
-}
-
-SpineNode& AddSpine(GameObject& parent, std::string_view name, const Placement& placement,
-                    std::string_view data, bool loopIdle) {
-  GameObject& object = engine::AddRect(parent, name, placement);
-  auto& graphic = object.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load(data));
-  if (loopIdle) {
-    graphic.startingAnimation = "Idle";
-    graphic.startingLoop = true;
-  }
-  return object.AddComponent<SpineNode>();
 }
 
 void BuildButton(GameObject& root) {
@@ -167,7 +110,8 @@ void BuildTimerButton(GameObject& root) {
   auto& button = root.AddComponent<TimerButton>();
   DressStripButton(button, {460, 140});
   button.activeText = &AddShadowText(root, "ActiveText", {.size = {420, 110}}, "PLAY", kLabelSize);
-  button.timerText = &AddText(root, "TimerText", {.size = {420, 110}}, "{0}:{1}:{2}", "00:00:00", kLabelSize);
+  button.timerText = &AddLabel(root, "TimerText", {.size = {420, 110}}, "{0}:{1}:{2}", kLabelSize);
+  button.timerText->SetValue(kNoTime);
   button.SetAvailability(false);
 }
 
@@ -196,22 +140,12 @@ template <class Kind>
 void BuildMenuButton(GameObject& root, std::string_view icon, std::string_view title, bool footer) {
   engine::PlaceRect(root, {.size = {220, 220}});
   auto& button = root.AddComponent<Kind>();
-  DressButton(button, UiArt::kSkyDeep);
-  button.highlight = &AddSpine(root, "Highlight", {.size = {300, 300}}, "Skeletons/UI/MenuHighlight", false);
-  AddIcon(root, icon, {.position = {0, 22}, .size = {112, 112}});
-  AddShadowText(root, "Title", {.position = {0, -70}, .size = {210, 50}}, title, kSmallLabelSize);
-  GameObject& footerObject =
-      AddImage(root, "Footer", {.position = {0, -34}, .size = {210, 56}, .anchor = anchor::kBottom},
-               UiArt::Panel(), UiArt::kAsphalt.WithAlpha(0.9f))
-          .gameObject();
-  button.footerBackground = &footerObject.AddComponent<Node>();
+  GameObject& footerObject = DressMenuButton(button, icon, title);
   button.footerText =
-      &AddText(footerObject, "FooterText", {.size = {200, 50}}, "{0}:{1}:{2}", "00:00:00", kSmallLabelSize);
+      &AddLabel(footerObject, "FooterText", {.size = {200, 50}}, "{0}:{1}:{2}", kSmallLabelSize);
+  button.footerText->SetValue(kNoTime);
   footerObject.SetActive(footer);
-  GameObject& alert = engine::Templates::Nest(PathOf("MenuAlert"), root);
-  engine::PlaceRect(alert, {.position = {92, 92}, .size = {64, 64}});
-  button.menuAlert = alert.GetComponent<MenuAlert>();
-  alert.SetActive(false);
+  button.menuAlert = &AddMenuAlert(root);
 }
 
 void BuildDailyRewardButton(GameObject& root) {
@@ -353,13 +287,35 @@ void DressButton(Velora::Entities::Button& button, Rgba color) {
   button.buttonScale.onPointerExit = {1, 0.08f};
 }
 
+GameObject& DressMenuButton(MenuButton& button, std::string_view icon, std::string_view title) {
+  GameObject& root = button.gameObject();
+  DressButton(button, UiArt::kSkyDeep);
+  button.highlight = &AddSpine(root, "Highlight", {.size = {300, 300}}, "Skeletons/UI/MenuHighlight");
+  AddIcon(root, icon, {.position = {0, 22}, .size = {112, 112}});
+  AddShadowText(root, "Title", {.position = {0, -70}, .size = {210, 50}}, title, kSmallLabelSize);
+  GameObject& footer =
+      AddImage(root, "Footer", {.position = {0, -34}, .size = {210, 56}, .anchor = anchor::kBottom},
+               UiArt::Panel(), UiArt::kAsphalt.WithAlpha(0.9f))
+          .gameObject();
+  button.footerBackground = &footer.AddComponent<Node>();
+  return footer;
+}
+
+MenuAlert& AddMenuAlert(GameObject& button) {
+  GameObject& alert = engine::Templates::Nest(WidgetPath("MenuAlert"), button);
+  engine::PlaceRect(alert, {.position = {92, 92}, .size = {64, 64}});
+  auto& badge = alert.RequireComponent<MenuAlert>();
+  alert.SetActive(false);
+  return badge;
+}
+
 void DressStripButton(StripButton& button, Vector2 size) {
   GameObject& root = button.gameObject();
   AddHitArea(root, {.size = size});
   button.activeColors = {kAccentEdge, UiArt::kAccent, kStrick};
   button.unactiveColors = {kDisabledEdge, UiArt::kDisabled, kStrick.WithAlpha(0.2f)};
-  button.highlightSpine =
-      &AddSpine(root, "Highlight", {.size = size + Vector2{60, 60}}, "Skeletons/UI/StripHighlight", true);
+  button.highlightSpine = &AddSpine(root, "Highlight", {.size = size + Vector2{60, 60}},
+                                    "Skeletons/UI/StripHighlight", {.starting = "Idle"});
   button.shadow =
       &AddNodeImage(root, "Shadow", {.position = {0, -10}, .size = size}, UiArt::Button(), kAccentEdge);
   auto& face = AddImage(root, "Foreground", {.position = {0, 4}, .size = size - Vector2{0, 4}},
@@ -380,36 +336,40 @@ void RegisterUiWidgets() {
   engine::Resources::Register(kStarOffPath, MakeStarOff);
   engine::Resources::Register(kSharePicturePath, MakeSharePicture);
 
-  Register("Button", BuildButton);
-  Register("ShadowText", BuildShadowText);
-  Register("ButtonCorner", BuildButtonCorner);
-  Register("ButtonMap", BuildButtonMap);
-  Register("ButtonSocialFacebook", [](GameObject& root) {
-    BuildButtonSocial(root, ButtonSocial::SocialNetwork::VeloraFacebook, {0.23f, 0.35f, 0.6f}, "f");
-  });
-  Register("ButtonSocialInstagram", [](GameObject& root) {
-    BuildButtonSocial(root, ButtonSocial::SocialNetwork::VeloraInstagram, {0.78f, 0.25f, 0.55f}, "IG");
-  });
-  Register("StripButton", BuildStripButton);
-  Register("TimerButton", BuildTimerButton);
-  Register("ToggleMusic", BuildToggle<ButtonToggleMusic>);
-  Register("ToggleSound", BuildToggle<ButtonToggleSound>);
-  Register("ToggleVibration", BuildToggle<ButtonToggleVibration>);
-  Register("ToggleDevelop", BuildToggle<ButtonToggleDevelop>);
-  Register("MenuAlert", BuildMenuAlert);
-  Register("DailyMenuButton",
-           [](GameObject& root) { BuildMenuButton<DailyMenuButton>(root, "gift", "DAILY", true); });
-  Register("GarageMenuButton",
-           [](GameObject& root) { BuildMenuButton<GarageMenuButton>(root, "gem", "GARAGE", false); });
-  Register("MapsMenuButton",
-           [](GameObject& root) { BuildMenuButton<MapsMenuButton>(root, "crown", "MAP", false); });
-  Register("MissionsMenuButton",
-           [](GameObject& root) { BuildMenuButton<MissionsMenuButton>(root, "check", "MISSIONS", true); });
-  Register("DailyRewardButton", BuildDailyRewardButton);
-  Register("RateStarButton", BuildRateStarButton);
-  Register("SensitivityScrollbar", BuildSensitivityScrollbar);
-  Register("ShareButton", BuildShareButton);
-  Register("BikeForAdButton", BuildBikeForAdButton);
+  UiKit::RegisterIn(
+      kWidgetsFolder,
+      {{"Button", BuildButton},
+       {"ShadowText", BuildShadowText},
+       {"ButtonCorner", BuildButtonCorner},
+       {"ButtonMap", BuildButtonMap},
+       {"ButtonSocialFacebook",
+        [](GameObject& root) {
+          BuildButtonSocial(root, ButtonSocial::SocialNetwork::VeloraFacebook, {0.23f, 0.35f, 0.6f}, "f");
+        }},
+       {"ButtonSocialInstagram",
+        [](GameObject& root) {
+          BuildButtonSocial(root, ButtonSocial::SocialNetwork::VeloraInstagram, {0.78f, 0.25f, 0.55f}, "IG");
+        }},
+       {"StripButton", BuildStripButton},
+       {"TimerButton", BuildTimerButton},
+       {"ToggleMusic", BuildToggle<ButtonToggleMusic>},
+       {"ToggleSound", BuildToggle<ButtonToggleSound>},
+       {"ToggleVibration", BuildToggle<ButtonToggleVibration>},
+       {"ToggleDevelop", BuildToggle<ButtonToggleDevelop>},
+       {"MenuAlert", BuildMenuAlert},
+       {"DailyMenuButton",
+        [](GameObject& root) { BuildMenuButton<DailyMenuButton>(root, "gift", "DAILY", true); }},
+       {"GarageMenuButton",
+        [](GameObject& root) { BuildMenuButton<GarageMenuButton>(root, "gem", "GARAGE", false); }},
+       {"MapsMenuButton",
+        [](GameObject& root) { BuildMenuButton<MapsMenuButton>(root, "crown", "MAP", false); }},
+       {"MissionsMenuButton",
+        [](GameObject& root) { BuildMenuButton<MissionsMenuButton>(root, "check", "MISSIONS", true); }},
+       {"DailyRewardButton", BuildDailyRewardButton},
+       {"RateStarButton", BuildRateStarButton},
+       {"SensitivityScrollbar", BuildSensitivityScrollbar},
+       {"ShareButton", BuildShareButton},
+       {"BikeForAdButton", BuildBikeForAdButton}});
 }
 
 }  // namespace Velora::Content

@@ -5,6 +5,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ui/widgets/buttons.h"
 
+namespace Velora::Application::Entities {
+class MenuAlert;
+class MenuButton;
+}  // namespace Velora::Application::Entities
+
 namespace Velora::Content {
 
 inline constexpr std::string_view kWidgetsFolder = "Prefabs/UI/Widgets/";
@@ -21,6 +26,13 @@ void DressButton(Velora::Entities::Button& button, Rgba color);
 // The look of a strip button of `size` on its existing object: hit area, shadow, face, strick and the
 // breathing highlight, in the active colours.
 void DressStripButton(Application::Entities::StripButton& button, Vector2 size);
+
+// The look of a menu button on its existing object: its face, highlight, `icon` over `title` and the footer's
+// ground, which it answers for the caller to add the footer's text to.
+engine::GameObject& DressMenuButton(Application::Entities::MenuButton& button, std::string_view icon,
+                                    std::string_view title);
+// The hidden alert badge in a menu button's top right corner.
+Application::Entities::MenuAlert& AddMenuAlert(engine::GameObject& button);
 
 // "Prefabs/UI/Widgets/<Name>": the buttons, toggles, menu buttons and small widgets; also the texture
 // "Textures/share".

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/event.h"
 #include "framework/settings/base_settings.h"
 
 namespace Velora::Rewards {
@@ -30,11 +31,13 @@ class Settings : public Velora::Settings::BaseSettings {
   RewardsData rewardsData;
   VELORA_FIELDS(rewardsData)
 
-  // From then on, remote parameters overwrite the fields.
+  // Checks the fields; from then on, remote parameters overwrite them.
   void OnEnable() override;
 
  private:
-  void OnRemoteParametersReceived(std::string parameters) { FromJsonOverwrite(parameters); }
+  void OnRemoteParametersReceived(std::string parameters);
+
+  Connection remoteParametersSubscription;  // ends with the asset
 };
 
 }  // namespace Velora::Rewards
