@@ -1,19 +1,33 @@
 #include "app/autopilot.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/input.h"
 #include "engine/core/loop.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll.h"
 #include "framework/core/director.h"
 #include "game/flow/layers.h"
 #include "game/flow/settings_manager.h"
 #include "game/flow/states_manager.h"
+#include "game/progression/counter_manager.h"
+#include "game/progression/rewards_manager.h"
 #include "game/race/player.h"
 #include "game/race/player_manager.h"
 #include "game/track/generation_item.h"
+#include "game/ui/collection/cloakroom.h"
+#include "game/ui/collection/daily_reward.h"
+#include "game/ui/collection/store.h"
+#include "game/ui/menu/map.h"
+#include "game/ui/menu/menu.h"
 #include "game/ui/menu/rent.h"
 #include "game/ui/popups/gift.h"
 #include "game/ui/popups/missions.h"
@@ -21,7 +35,10 @@
 #include "game/ui/results/complete.h"
 #include "game/ui/results/pvp.h"
 #include "game/ui/results/revive.h"
+#include "game/ui/store/pages_controller.h"
+#include "game/ui/store/skin_tones.h"
 #include "game/ui/widgets/buttons.h"
+#include "game/ui/widgets/menu_buttons.h"
 #include "game/ui/widgets/small_widgets.h"
 
 namespace Velora::App {
@@ -186,6 +203,112 @@ const Velora::Entities::Button* ButtonToTap(State state) {
   return nullptr;
 }
 
+// Where a finger presses a button: the middle of its area on the display.
+std::optional<Vector2> MiddleOf(const engine::GameObject& object) {
+  const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
+  const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
+  if (!canvas || !rect) return std::nullopt;
+  const engine::Rect area = rect->rect();
+  const Vector3 middle =
+      object.transform().TransformPoint({area.x + area.width / 2, area.y + area.height / 2, 0});
+  const Vector3 screen = canvas->worldToScreen().MultiplyPoint(middle);
+  return Vector2{screen.x, screen.y};
+}
+
+// The object that takes a press at that point, found as the event system finds it: the nearest one from the
+// graphic hit upwards that handles pointers.
+const engine::GameObject* PressTargetAt(Vector2 point) {
+  const engine::Graphic* hit = engine::Canvas::Raycast(point);
+  for (const engine::GameObject* object = hit ? &hit->gameObject() : nullptr; object;
+       object = object->parent()) {
+    for (const auto& component : object->components()) {
+      if (component->isActiveAndEnabled() && component->As<engine::PointerHandler>()) return object;
+    }
+  }
+  return nullptr;
+}
+
+// Where a press would reach the button now, or nothing while it is off, locked or covered.
+std::optional<Vector2> PressPoint(const Velora::Entities::Button* button) {
+  if (!IsPressable(button)) return std::nullopt;
+  const std::optional<Vector2> middle = MiddleOf(button->gameObject());
+  if (!middle || PressTargetAt(*middle) != &button->gameObject()) return std::nullopt;
+  return middle;
+}
+
+// The screens that the autopilot looks at between races, and the states they show in.
+constexpr std::array kVisitedStates{State::Store, State::Cloakroom, State::DailyReward, State::Map};
+
+bool IsVisitedScreen(State state) {
+  return std::find(kVisitedStates.begin(), kVisitedStates.end(), state) != kVisitedStates.end();
+}
+
+constexpr int kGiveUpFrames = 20 * 60;    // on a step of a visit that does not come about
+constexpr int kFramesToLook = 60;         // at a choice made, before the next touch
+constexpr int kFramesToSeeAReward = 240;  // the daily reward's box, prize and flying coins
+constexpr float kSteadyPixels = 1;        // a button that moves less between two frames stands still
+constexpr int kSwipeMoves = 8;            // frames of a drag that turns a page
+
+// A handful of things to press, kept without allocating.
+class Choices {
+ public:
+  void Add(const Velora::Entities::Button* button) {
+    if (count_ < buttons_.size() && PressPoint(button)) buttons_[count_++] = button;
+  }
+  // One of them, drawn; null when there is none, which draws nothing.
+  const Velora::Entities::Button* Draw() const {
+    return count_ == 0 ? nullptr
+                       : buttons_[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count_)))];
+  }
+
+ private:
+  std::array<const Velora::Entities::Button*, 24> buttons_{};
+  size_t count_ = 0;
+};
+
+// The cells of the page in view that a player with these gems could do something with: take one owned but
+// not worn, buy one within reach, or watch a video toward one.
+void AddCells(Application::Entities::PagesControllerBase& pages, Choices& choices) {
+  using namespace Application::Entities;
+  const auto page = pages.pages.find(pages.currentPage);
+  if (page == pages.pages.end() || !page->second) return;
+  const int gems = CounterManager::values().gems;
+  for (const StoreElementBase* element : page->second->storeElements) {
+    if (!element || element->isSelected || !element->GetController()) continue;
+    StoreElementControllerBase& controller = *element->GetController();
+    const BaseCell& cell = controller.GetCell();
+    const bool worthIt = cell.state == BaseCell::State::Filled ||
+                         (cell.state == BaseCell::State::Locked &&
+                          ((dynamic_cast<const StoreElementGems*>(element) && cell.IsPurchasable() &&
+                            controller.GetElementPrice() <= gems) ||
+                           dynamic_cast<const StoreElementVideo*>(element)));
+    if (worthIt) choices.Add(element);
+  }
+}
+
+const Velora::Entities::Button* BackButton(State state) {
+  using namespace Application::Screens;
+  switch (state) {
+    case State::Store: {
+      const Store* store = FindView<Store>();
+      return store && store->isCreated ? store->backButton : nullptr;
+    }
+    case State::Cloakroom: {
+      const Cloakroom* cloakroom = FindView<Cloakroom>();
+      return cloakroom && cloakroom->isCreated ? cloakroom->backButton : nullptr;
+    }
+    case State::DailyReward: {
+      const DailyReward* daily = FindView<DailyReward>();
+      return daily && daily->isCreated ? daily->backButton : nullptr;
+    }
+    case State::Map: {
+      const Application::Screens::Map* map = FindView<Application::Screens::Map>();
+      return map && map->isCreated ? map->buttons.back : nullptr;
+    }
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 Autopilot& Autopilot::Install() { return engine::GameObject::Create("autopilot").AddComponent<Autopilot>(); }
@@ -202,12 +325,33 @@ void Autopilot::OnLateFrame() {
     return;
   }
   const State state = StatesManager::currentState();
+  if (static_cast<int>(state) != lastState) {
+    lastState = static_cast<int>(state);
+    framesOnStep = 0;
+    if (state == State::Game) hasRaced = true;
+    if (state == State::Menu && std::exchange(hasRaced, false)) PlanVisits();
+    if (IsVisitedScreen(state)) {
+      hasDoneVisit = false;
+      framesToLook = 0;
+      chosen = {};
+      if (visitsMade < visitsPlanned &&
+          kVisitedStates[static_cast<size_t>(visits[static_cast<size_t>(visitsMade)])] == state)
+        ++visitsMade;
+    }
+  }
+  ++framesOnStep;
+  if (isTapping) {
+    isTapping = false;
+    engine::Input::Queue({engine::PointerInput::Phase::Up, pointer});
+    return;
+  }
+  if (IsVisitedScreen(state)) return OnVisit();
+  if (state == State::Menu && visitsMade < visitsPlanned) return GoOnVisit();
   if (state == State::Menu || state == State::MenuTutorial || state == State::Prepare) {
     lane = 0;
     return SetPressed(!isPressed);
   }
-  if (state == State::Finish || state == State::Revive || state == State::Rent || IsInterruption(state) ||
-      isTapping) {
+  if (state == State::Finish || state == State::Revive || state == State::Rent || IsInterruption(state)) {
     return TapResultButton();
   }
   const Player& player = *PlayerManager::player();
@@ -243,18 +387,132 @@ void Autopilot::Steer(const Player& player) {
   engine::Input::Queue({engine::PointerInput::Phase::Move, pointer});
 }
 
-void Autopilot::TapResultButton() {
-  if (isTapping) {
-    isTapping = false;
-    engine::Input::Queue({engine::PointerInput::Phase::Up, pointer});
+void Autopilot::TapResultButton() { TapWhenPressable(ButtonToTap(StatesManager::currentState())); }
+
+void Autopilot::PlanVisits() {
+  visitsPlanned = visitsMade = 0;
+  // Each of them one time in two; the daily reward whenever it is there to take.
+  for (const Visit visit : {Visit::Store, Visit::Cloakroom, Visit::DailyReward, Visit::Map}) {
+    const bool isDue = visit == Visit::DailyReward ? Rewards::RewardsManager::currentState() ==
+                                                         Rewards::RewardsManager::State::Available
+                                                   : engine::Random::Range(0, 2) == 0;
+    if (isDue) visits[static_cast<size_t>(visitsPlanned++)] = visit;
+  }
+}
+
+void Autopilot::GoOnVisit() {
+  if (framesOnStep > kGiveUpFrames) {
+    ++visitsMade;
+    framesOnStep = 0;
     return;
   }
+  const Application::Screens::Menu* menu = FindView<Application::Screens::Menu>();
+  if (!menu || !menu->isCreated) return SetPressed(false);
+  const Application::Entities::MenuButton* buttons[] = {menu->garageButton, menu->storeButton,
+                                                        menu->dailyButton, menu->mapButton};
+  TapWhenPressable(buttons[static_cast<size_t>(visits[static_cast<size_t>(visitsMade)])]);
+}
+
+void Autopilot::OnVisit() {
+  if (swipeStep > 0) return Swipe();
+  if (framesToLook > 0) {
+    --framesToLook;
+    return;
+  }
+  if (!hasDoneVisit && framesOnStep > kGiveUpFrames) hasDoneVisit = true;
+  if (!hasDoneVisit) {
+    hasDoneVisit = DoOnVisit();
+    return;
+  }
+  TapWhenPressable(BackButton(StatesManager::currentState()));
+}
+
+bool Autopilot::DoOnVisit() {
+  using namespace Application::Screens;
+  using Application::Entities::SkinTonePanel;
+  const State state = StatesManager::currentState();
+  // The screen has settled once its way back takes presses.
+  if (!PressPoint(BackButton(state))) {
+    SetPressed(false);
+    return false;
+  }
+  if (state == State::Map) {
+    framesToLook = kFramesToLook;
+    return true;
+  }
+  if (state == State::DailyReward) {
+    const DailyReward& daily = *FindView<DailyReward>();
+    if (Rewards::RewardsManager::currentState() != Rewards::RewardsManager::State::Available ||
+        !daily.takeButton->IsAvailable()) {
+      return true;
+    }
+    if (!TapWhenPressable(daily.takeButton)) return false;
+    framesToLook = kFramesToSeeAReward;
+    return true;
+  }
+  if (!chosen) {
+    Choices choices;
+    if (state == State::Store) {
+      AddCells(*FindView<Store>()->storePagesController, choices);
+    } else {
+      AddCells(*FindView<Cloakroom>()->pagesController, choices);
+      if (const SkinTonePanel* tones = FindView<SkinTonePanel>()) {
+        for (const auto* tone : tones->skinToneElements) {
+          if (tone && !tone->isSelected) choices.Add(tone);
+        }
+      }
+    }
+    const Button* choice = choices.Draw();
+    if (!choice) {
+      // Nothing to take on this page: a look at the next one, while there is one.
+      Application::Entities::PagesControllerBase& pages =
+          state == State::Store ? static_cast<Application::Entities::PagesControllerBase&>(
+                                      *FindView<Store>()->storePagesController)
+                                : *FindView<Cloakroom>()->pagesController;
+      return pages.currentPage + 1 >= pages.pagesCount() || !StartSwipe(pages);
+    }
+    chosen = choice;
+  }
+  if (!TapWhenPressable(chosen.get())) return false;
+  framesToLook = kFramesToLook;
+  return true;
+}
+
+bool Autopilot::StartSwipe(const Application::Entities::PagesControllerBase& pages) {
   SetPressed(false);
-  const Velora::Entities::Button* button = ButtonToTap(StatesManager::currentState());
-  if (!IsPressable(button)) return;
-  isTapping = true;
-  pointer = engine::Canvas::ScreenPosition(button->gameObject());
+  const std::optional<Vector2> middle = MiddleOf(pages.scrollRect->gameObject());
+  const engine::Graphic* hit = middle ? engine::Canvas::Raycast(*middle) : nullptr;
+  if (!hit || !hit->transform().IsChildOf(pages.scrollRect->transform())) return false;
+  pointer = *middle;
   engine::Input::Queue({engine::PointerInput::Phase::Down, pointer});
+  swipeStep = 1;
+  return true;
+}
+
+void Autopilot::Swipe() {
+  if (swipeStep++ <= kSwipeMoves) {
+    pointer.x -= static_cast<float>(engine::Display::width()) / 3 / kSwipeMoves;
+    engine::Input::Queue({engine::PointerInput::Phase::Move, pointer});
+    return;
+  }
+  engine::Input::Queue({engine::PointerInput::Phase::Up, pointer});
+  swipeStep = 0;
+  framesToLook = kFramesToLook;
+}
+
+bool Autopilot::TapWhenPressable(const Button* button) {
+  SetPressed(false);
+  const std::optional<Vector2> point = PressPoint(button);
+  const bool isSteady =
+      point && steadyButton.get() == button && (*point - steadyPoint).Length() < kSteadyPixels;
+  steadyButton = point ? button : nullptr;
+  if (point) steadyPoint = *point;
+  if (!isSteady) return false;
+  steadyButton = {};
+  isTapping = true;
+  pointer = *point;
+  engine::Input::Queue({engine::PointerInput::Phase::Down, pointer});
+  return true;
 }
 
 }  // namespace Velora::App

@@ -74,6 +74,7 @@ void Bot::Unsubscribe() {
 
 void Bot::OnFrame() {
   Character::OnFrame();
+  UpdatePlaceLabelShown();
   if (StatesManager::isPaused()) return;
   UpdatePlaceLabel();
   if (state == State::Normal && IsPointsGrounded())
@@ -165,7 +166,9 @@ void Bot::Push(float sideForce, float forwForce) {
   Sequence(
       {TweenField(currentRegularSpeed, regularSpeed, kPushTime).SetEase(Ease::OutQuad), Name(pushTweenName)});
 
-  const auto recoil = [this] { SetTargetOnRoad(targetPositionX + Random::Range(-kPushRecoil, kPushRecoil)); };
+  const auto recoil = [this] {
+    SetTargetOnRoad(targetPositionX + static_cast<float>(Random::Range(-kPushRecoil, kPushRecoil)));
+  };
   Sequence({Delay(kPushTime, recoil), Name(pushTweenName)});
 }
 
@@ -222,6 +225,14 @@ void Bot::ShowPlaceLabel() { ScalePlaceLabel(1); }
 void Bot::HidePlaceLabel() { ScalePlaceLabel(0); }
 
 void Bot::ResetPlaceLabel() { textParent->SetScale(1); }
+
+// The start line stands behind the menus between races, where a place over a head would mean nothing: the
+// label is off there, whatever its scale.
+void Bot::UpdatePlaceLabelShown() {
+  const bool shown = state != State::Start || StatesManager::currentState() == StatesManager::State::Game;
+  engine::GameObject& label = textParent->gameObject();
+  if (label.activeSelf() != shown) label.SetActive(shown);
+}
 
 void Bot::ScalePlaceLabel(float scale) {
   textParent->StopTweens();

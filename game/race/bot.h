@@ -65,6 +65,7 @@ class Bot : public Character, public IPoolable {
   void Turn();
   void SetTargetOnRoad(float x);
   void ScalePlaceLabel(float scale);
+  void UpdatePlaceLabelShown();
 
   std::optional<int> labelledPlace;
 };

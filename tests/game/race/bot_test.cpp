@@ -143,6 +143,40 @@ TEST_F(BotTest, TheLeaderSwapsItsLabelForTheCrownAndLabelsGoAtThePlayersFinish) 
   EXPECT_EQ(first.textParent->GetScaleX(), 0);
 }
 
+TEST_F(BotTest, PlaceLabelsShowOnlyWhileARaceRuns) {
+  const auto labelsShown = [] {
+    int shown = 0;
+    for (const Bot* bot : bots()) shown += bot->textParent->gameObject().activeInHierarchy();
+    return shown;
+  };
+  BootToMenu();
+  harness.Step();
+  ASSERT_EQ(bots().size(), 3u);
+  EXPECT_EQ(labelsShown(), 0) << "in the menu after the boot";
+
+  StartRace();
+  harness.Step();
+  EXPECT_EQ(labelsShown(), 3);
+  harness.StepSeconds(1);
+  EXPECT_EQ(labelsShown(), 3);
+  for (const Bot* bot : bots()) EXPECT_FLOAT_EQ(bot->textParent->GetScaleX(), bot->crown->isShowed ? 0 : 1);
+
+  // Back in the menu the start line is filled anew, and the screens on the way out of it keep it bare.
+  harness.PointerUp();
+  ChangeState(State::Finish);
+  ChangeState(State::Menu);
+  harness.Step(2);
+  ASSERT_FALSE(bots().empty());
+  EXPECT_EQ(labelsShown(), 0) << "in the menu after a race";
+  for (const State screen : {State::Store, State::Cloakroom, State::Map, State::DailyReward}) {
+    ChangeState(screen);
+    harness.Step(2);
+    EXPECT_EQ(labelsShown(), 0) << "in state " << static_cast<int>(screen);
+    ChangeState(State::Menu);
+    harness.Step();
+  }
+}
+
 TEST_F(BotTest, ACharacterPlaceFacesTheCameraOnlyWhileItsRiderRaces) {
   BootToMenu();
   engine::GameObject& holder = engine::GameObject::Create("Place", &player().gameObject());
