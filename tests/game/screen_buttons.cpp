@@ -8,6 +8,7 @@
 #include "framework/entities/button.h"
 #include "framework/managers/canvas_manager.h"
 #include "framework/presentations/presentation.h"
+#include "game/flow/control.h"
 
 namespace test {
 namespace {
@@ -51,7 +52,8 @@ std::string PathOf(const GameObject* object) {
   return path;
 }
 
-// The middle of the button's area on the display.
+}  // namespace
+
 engine::Vector2 MiddleOf(const GameObject& object) {
   const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
   if (!canvas) throw std::runtime_error("No canvas above " + PathOf(&object));
@@ -62,7 +64,10 @@ engine::Vector2 MiddleOf(const GameObject& object) {
   return {screen.x, screen.y};
 }
 
-}  // namespace
+const GameObject* FindButton(std::string_view view, std::string_view button) {
+  const GameObject* viewObject = FindView(view);
+  return viewObject && IsShown(*viewObject) ? FindBelow(*viewObject, button) : nullptr;
+}
 
 const GameObject* PressTargetAt(engine::Vector2 point) {
   const engine::Graphic* hit = engine::Canvas::Raycast(point);
@@ -72,6 +77,21 @@ const GameObject* PressTargetAt(engine::Vector2 point) {
     }
   }
   return nullptr;
+}
+
+bool IsControlSurfaceAt(engine::Vector2 point) {
+  const GameObject* target = PressTargetAt(point);
+  return target && target->GetComponent<Velora::Application::Entities::Control>();
+}
+
+std::string TutorialHintShown() {
+  const GameObject* hint = FindView("TutorialHint");
+  if (!hint || !IsShown(*hint)) return {};
+  for (const char* name : {"Release", "Drag", "Press"}) {
+    const GameObject* node = hint->FindChild(name);
+    if (node && node->activeInHierarchy()) return name;
+  }
+  return {};
 }
 
 std::string ShownViews() {
@@ -98,13 +118,18 @@ std::string WhyNotPressable(std::string_view view, std::string_view button) {
   if (!IsShown(*viewObject)) return std::string(view) + " is not shown; shown: " + ShownViews();
   const GameObject* object = FindBelow(*viewObject, button);
   if (!object) return "there is no " + where;
-  const Button* pressable = object->GetComponent<Button>();
+  return WhyNotPressable(*object);
+}
+
+std::string WhyNotPressable(const GameObject& object) {
+  const std::string where = PathOf(&object);
+  const Button* pressable = object.GetComponent<Button>();
   if (!pressable) return where + " is no button";
-  if (!object->activeInHierarchy()) return where + " is switched off";
+  if (!object.activeInHierarchy()) return where + " is switched off";
   if (!pressable->IsInteractable()) return where + " is not interactable";
-  const engine::Vector2 middle = MiddleOf(*object);
+  const engine::Vector2 middle = MiddleOf(object);
   const GameObject* target = PressTargetAt(middle);
-  if (target == object) return {};
+  if (target == &object) return {};
   if (target) return where + " is covered by " + PathOf(target);
   const engine::Graphic* hit = engine::Canvas::Raycast(middle);
   if (!hit) return where + " is not hit at its middle";

@@ -22,6 +22,19 @@ bool IsViewShown(std::string_view view);
 // The object that takes a press at that point of the display, as the event system finds it, or null.
 const engine::GameObject* PressTargetAt(engine::Vector2 point);
 
+// Whether a press at that point reaches the race's control surface, as one that starts a race must.
+bool IsControlSurfaceAt(engine::Vector2 point);
+// The gesture that the tutorial's hint shows now: "Release", "Drag", "Press", or empty.
+std::string TutorialHintShown();
+
+// The button named `button` (as below) on the view `view` when that view is shown, or null.
+const engine::GameObject* FindButton(std::string_view view, std::string_view button);
+// The middle of the object's area on the display, where a finger presses it.
+engine::Vector2 MiddleOf(const engine::GameObject& button);
+// Why that button, found by other means (one of a row of buttons of one name, a cell of a grid), cannot be
+// pressed now: switched off, locked, or covered. Empty when it can be pressed.
+std::string WhyNotPressable(const engine::GameObject& button);
+
 // Why the button named `button` (a path below the view, "/"-separated) on the view `view` cannot be pressed
 // now: the view is not shown, there is no such button, it is switched off, locked, or covered by another
 // target. Empty when it can be pressed.
