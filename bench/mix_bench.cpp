@@ -21,7 +21,8 @@ std::shared_ptr<engine::AudioClip> Tone(int rate, int channels, float hertz) {
     engine::AudioData data{rate, channels};
     for (int frame = 0; frame < rate; ++frame) {
       for (int channel = 0; channel < channels; ++channel) {
-        data.samples.push_back(static_cast<int16_t>(8000 * std::sin(2 * engine::kPi * hertz * frame / rate)));
+        data.samples.push_back(static_cast<int16_t>(
+            8000 * std::sin(2 * engine::kPi * hertz * static_cast<float>(frame) / static_cast<float>(rate))));
       }
     }
     return data;

@@ -35,7 +35,8 @@ struct Piece {
 std::vector<Piece> Track() {
   std::vector<Piece> pieces = {{{0, -0.5f, 650}, {20, 1, 1500}}};
   for (int i = 1; i < kColliders; ++i) {
-    const Vector3 position{static_cast<float>(i % 5 * 4 - 8), 0.75f, kTrackLength * i / kColliders};
+    const Vector3 position{static_cast<float>(i % 5 * 4 - 8), 0.75f,
+                           kTrackLength * static_cast<float>(i) / kColliders};
     const bool isRamp = i % 4 == 0;
     pieces.push_back({position, isRamp ? kRampSize : Vector3{3, 1.5f, 3}, isRamp});
   }
@@ -43,7 +44,8 @@ std::vector<Piece> Track() {
 }
 
 Vector3 CastOrigin(int i, int count) {
-  return {static_cast<float>(i * 7 % 17 - 8), 3, kTrackLength * i / count};
+  return {static_cast<float>(i * 7 % 17 - 8), 3,
+          kTrackLength * static_cast<float>(i) / static_cast<float>(count)};
 }
 
 void BuildTrackOnce() {
@@ -152,7 +154,7 @@ void RaceStep(benchmark::State& state) {
     movers.push_back(&object.AddComponent<RigidBody>(RigidBody::Kind::Kinematic));
   }
   for (int i = 0; i < kProps; ++i) {
-    GameObject& object = root.AddChild("prop", {2.0f * i, 0.5f, -10});
+    GameObject& object = root.AddChild("prop", {2.0f * static_cast<float>(i), 0.5f, -10});
     object.SetLayer(kPropLayer);
     object.AddComponent<BoxCollider>();
     props.push_back(&object.AddComponent<RigidBody>());

@@ -27,6 +27,7 @@ file(GLOB clip_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/audio/*.c
 add_executable(make_clips ${clip_sources})
 target_link_libraries(make_clips PRIVATE engine)
 target_compile_options(make_clips PRIVATE -O2)
+velora_strict_warnings(make_clips)
 
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/resources/*)
 # The list is a dependency too, so that deleting a resource restages the folder.

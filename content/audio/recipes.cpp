@@ -126,7 +126,7 @@ void Crash(Sound& sound, float pitch, float gain, uint32_t seed) {
              .filter = {Pass::Low, 6000, 300}});
   Thud(sound, pitch, gain);
   for (int hit = 0; hit < 3; ++hit)
-    Clank(sound, pitch * (3 + random.Unit() * 3), gain * 0.5f, 0.04f + 0.09f * hit);
+    Clank(sound, pitch * (3 + random.Unit() * 3), gain * 0.5f, 0.04f + 0.09f * static_cast<float>(hit));
 }
 
 void Arpeggio(Sound& sound, Wave wave, std::initializer_list<float> midi, float step, float gain,

@@ -113,7 +113,8 @@ Mesh Wheel(int style) {
                        14),
            kRubber, {{}, kAcross});
   for (int spoke = 0; spoke < spokes; ++spoke) {
-    mesh.Add(Mesh::Box({0.025f, 2 * rim, spokeWidth}), color, {{}, {180.0f * spoke / spokes, 0, 0}});
+    mesh.Add(Mesh::Box({0.025f, 2 * rim, spokeWidth}), color,
+             {{}, {180.0f * static_cast<float>(spoke) / static_cast<float>(spokes), 0, 0}});
   }
   return mesh.Add(Mesh::Cylinder(0.04f, 0.14f, 6), kSteel, {{}, kAcross});
 }

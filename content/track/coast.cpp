@@ -31,10 +31,11 @@ Mesh Building(int floors, Rgba wall) {
   Mesh windows;
   for (int floor = 0; floor < floors; ++floor) {
     for (const float x : {-3.6f, 0.0f, 3.6f}) {
-      windows.Add(Mesh::Quad({2.2f, 2.2f}), Hex(0xbfe3f5), {{x, (floor + 0.6f) * kFloor, -kFace}, {}});
+      windows.Add(Mesh::Quad({2.2f, 2.2f}), Hex(0xbfe3f5),
+                  {{x, (static_cast<float>(floor) + 0.6f) * kFloor, -kFace}, {}});
     }
   }
-  const float height = floors * kFloor + 1;
+  const float height = static_cast<float>(floors) * kFloor + 1;
   return Mesh()
       .Add(Block({kSide, height, kSide}), wall)
       .Add(Block({kSide + 0.8f, 0.7f, kSide + 0.8f}, {0, height, 0}), kConcrete)
@@ -77,7 +78,7 @@ Mesh BridgeSpan() {
   constexpr float kTop = 30, kSag = 4, kHalf = kChunkDepth / 2;
   constexpr int kHangers = 14;
   const auto cable = [](int hanger) {
-    const float along = 2.0f * hanger / kHangers - 1, rise = 1 - std::abs(along);
+    const float along = 2.0f * static_cast<float>(hanger) / kHangers - 1, rise = 1 - std::abs(along);
     return Vector3{0, kSag + (kTop - kSag) * rise * rise, along * kHalf};
   };
   Mesh span = Block({1.8f, kTop + 1 - kWaterLevel, 2.4f}, {0, kWaterLevel, 0});
@@ -100,7 +101,8 @@ Mesh Palm() {
   leaf.AddTriangle({}, right, left).AddTriangle(left, right, tip);  // seen from below too
   Mesh palm;
   palm.Add(Mesh::Tube({}, kBend, 0.42f, 5), kTimber).Add(Mesh::Tube(kBend, kCrown, 0.32f, 5), kTimber);
-  for (int i = 0; i < kLeaves; ++i) palm.Add(leaf, Hex(0x3fae52), {kCrown, {0, i * 360.0f / kLeaves, 0}});
+  for (int i = 0; i < kLeaves; ++i)
+    palm.Add(leaf, Hex(0x3fae52), {kCrown, {0, static_cast<float>(i) * 360.0f / kLeaves, 0}});
   return palm;
 }
 
@@ -108,7 +110,9 @@ Mesh Rails(float x) {
   constexpr int kSleepers = 42;
   Mesh rails;
   for (int i = 0; i < kSleepers; ++i) {
-    rails.Add(Patch({x, 3 * kPaintHeight, (i + 0.5f) * kChunkDepth / kSleepers}, 3.6f, 0.7f), kTimber);
+    rails.Add(
+        Patch({x, 3 * kPaintHeight, (static_cast<float>(i) + 0.5f) * kChunkDepth / kSleepers}, 3.6f, 0.7f),
+        kTimber);
   }
   for (const float side : {-1.1f, 1.1f}) rails.Add(Beam(x + side, 0, 0.22f, 0.2f), kConcrete);
   return rails;

@@ -35,9 +35,10 @@ Mesh Arch() {
   for (int column = 0; column < kColumns; ++column) {
     for (int row = 0; row < kRows; ++row) {
       const Rgba color = Hex((column + row) % 2 ? 0x22242b : 0xffffff);
-      const float x = (column + 0.5f) * kSquare - kRoadEdge;
-      arch.Add(Patch({x, kLineHeight, row * kSquare}, kSquare, kSquare), color);
-      arch.Add(Block({kSquare, kSquare, 0.3f}, {x, kBannerY + row * kSquare, 0}), color);
+      const float x = (static_cast<float>(column) + 0.5f) * kSquare - kRoadEdge;
+      const float y = static_cast<float>(row) * kSquare;
+      arch.Add(Patch({x, kLineHeight, y}, kSquare, kSquare), color);
+      arch.Add(Block({kSquare, kSquare, 0.3f}, {x, kBannerY + y, 0}), color);
     }
   }
   for (const float side : {-1.0f, 1.0f}) {
@@ -88,7 +89,8 @@ void AddArrows(GameObject& row) {
   preset.defaultColor = Hex(0xff9a1f);
   preset.highlightColor = Hex(0xfffbd0);
   for (int i = 0; i < kArrowCount; ++i) {
-    GameObject& arrow = row.AddChild("Arrow", {0, kLineHeight, (i - kArrowCount) * kArrowSpacing - kSquare});
+    GameObject& arrow = row.AddChild(
+        "Arrow", {0, kLineHeight, static_cast<float>(i - kArrowCount) * kArrowSpacing - kSquare});
     preset.arrows.push_back(&arrow.AddComponent<Node>());
     AddLook(arrow, SharedMesh("Arrow", Arrow));
   }
@@ -97,8 +99,8 @@ void AddArrows(GameObject& row) {
 void AddCrowd(GameObject& crowd) {
   for (const float side : {-1.0f, 1.0f}) {
     for (int i = 1; i <= kSpectatorsPerSide; ++i) {
-      GameObject& spectator =
-          crowd.AddChild("Spectator", {side * (kPostX + 0.3f), 0.3f, -i * kSpectatorSpacing});
+      GameObject& spectator = crowd.AddChild(
+          "Spectator", {side * (kPostX + 0.3f), 0.3f, static_cast<float>(-i) * kSpectatorSpacing});
       spectator.transform().SetLocalEulerAngles({0, -side * 135, 0});  // toward the riders coming in
       spectator.AddComponent<engine::Animator>();
       AddLook(spectator, SharedMesh("Spectator", Spectator));

@@ -22,7 +22,8 @@ Mesh DirtRoad(Rgba dirt, std::vector<Band> verge) {
 Mesh Fir(Rgba needles) {
   Mesh fir = Mesh().Add(Block({0.8f, 2.5f, 0.8f}), kWood);
   for (int tier = 0; tier < 3; ++tier) {
-    fir.Add(Mesh::Cone(3.4f - 0.8f * tier, 5, 0, 6).Faceted(), needles, {{0, 4.5f + 2.8f * tier, 0}, {}});
+    const float step = static_cast<float>(tier);
+    fir.Add(Mesh::Cone(3.4f - 0.8f * step, 5, 0, 6).Faceted(), needles, {{0, 4.5f + 2.8f * step, 0}, {}});
   }
   return fir;
 }

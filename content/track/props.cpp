@@ -38,8 +38,9 @@ Mesh Trestle(Rgba feet, Rgba stripe, Rgba otherStripe) {
     trestle.Add(Mesh::Prism({{-0.45f, 0}, {0, 1.5f}, {0.45f, 0}}, 0.2f), feet, {{x, 0, 0}, {}});
   }
   for (int i = 0; i < kStripes; ++i) {
-    trestle.Add(Block({kStripeWidth, 0.6f, 0.4f}, {(i - kStripes / 2) * kStripeWidth, 0.9f, 0}),
-                i % 2 ? otherStripe : stripe);
+    trestle.Add(
+        Block({kStripeWidth, 0.6f, 0.4f}, {static_cast<float>(i - kStripes / 2) * kStripeWidth, 0.9f, 0}),
+        i % 2 ? otherStripe : stripe);
   }
   return trestle;
 }

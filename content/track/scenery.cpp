@@ -13,13 +13,14 @@ constexpr float kSliceDepth = kChunkDepth / kSlices;
 // The end of a band on one cut. The first and the last cut are left as authored.
 Vector3 BandEnd(const Band& band, int cut, Dice& dice) {
   const Vector3 wander{dice.Range(-1, 1), dice.Range(-1, 1), 0};
-  return Vector3{band.x, band.y, cut * kSliceDepth} + wander * (cut % kSlices == 0 ? 0 : band.roughness);
+  return Vector3{band.x, band.y, static_cast<float>(cut) * kSliceDepth} +
+         wander * (cut % kSlices == 0 ? 0 : band.roughness);
 }
 
 Mesh Sweep(const std::vector<Band>& bands, Dice dice) {
   Mesh mesh;
   std::vector<Vector3> inner;
-  for (int cut = 0; cut <= kSlices; ++cut) inner.push_back({0, 0, cut * kSliceDepth});
+  for (int cut = 0; cut <= kSlices; ++cut) inner.push_back({0, 0, static_cast<float>(cut) * kSliceDepth});
   for (const Band& band : bands) {
     std::vector<Vector3> outer;
     for (int cut = 0; cut <= kSlices; ++cut) outer.push_back(BandEnd(band, cut, dice));
@@ -51,7 +52,8 @@ Mesh Beam(float x, float y, float width, float height) {
   Mesh mesh;
   for (int i = 0; i < kSlices; ++i) {
     for (int face = 0; face < 3; ++face) {
-      const Vector3 from = outline[face] + along * i, to = outline[face + 1] + along * i;
+      const Vector3 step = along * static_cast<float>(i);
+      const Vector3 from = outline[face] + step, to = outline[face + 1] + step;
       mesh.AddQuad(from, from + along, to + along, to);
     }
   }
@@ -64,7 +66,8 @@ Mesh Patch(Vector3 center, float width, float depth) {
 
 Mesh Dashes(float x) {
   Mesh mesh;
-  for (int i = 0; i < kSlices; ++i) mesh.Add(Patch({x, kPaintHeight, (i + 0.5f) * kSliceDepth}, 0.25f, 3));
+  for (int i = 0; i < kSlices; ++i)
+    mesh.Add(Patch({x, kPaintHeight, (static_cast<float>(i) + 0.5f) * kSliceDepth}, 0.25f, 3));
   return mesh;
 }
 
@@ -78,14 +81,15 @@ Mesh Rock(float radius) {
 }
 
 void Site::Fill(std::span<const Mesh> models, Area area, bool scattered) {
-  const float spacing = kChunkDepth / area.count;
+  const float spacing = kChunkDepth / static_cast<float>(area.count);
   for (const Side side : {Side::Left, Side::Right}) {
     if (area.side != Side::Both && area.side != side) continue;
     const float mirror = side == Side::Left ? -1 : 1;
     for (int i = 0; i < area.count; ++i) {
-      const auto choice = static_cast<size_t>(dice_.Range(0, models.size()));
+      const auto choice = static_cast<size_t>(dice_.Range(0, static_cast<float>(models.size())));
       const Mesh& model = models[std::min(choice, models.size() - 1)];
-      Vector3 position{mirror * dice_.Range(area.nearX, area.farX), area.y, (i + 0.5f) * spacing};
+      Vector3 position{mirror * dice_.Range(area.nearX, area.farX), area.y,
+                       (static_cast<float>(i) + 0.5f) * spacing};
       float yaw = 0, scale = 1;
       if (scattered) {
         position.z += dice_.Range(-0.4f, 0.4f) * spacing;

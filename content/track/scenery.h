@@ -23,7 +23,8 @@ inline constexpr float kCrossingZ = 66;
 inline constexpr float kCrossingHalfWidth = 7;
 
 constexpr Rgba Hex(uint32_t rgb) {
-  return {(rgb >> 16 & 0xff) / 255.0f, (rgb >> 8 & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1};
+  return {static_cast<float>(rgb >> 16 & 0xff) / 255.0f, static_cast<float>(rgb >> 8 & 0xff) / 255.0f,
+          static_cast<float>(rgb & 0xff) / 255.0f, 1};
 }
 
 // Repeatable variety that leaves the game's random source alone.

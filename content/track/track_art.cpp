@@ -22,9 +22,10 @@ Mesh Slab(Rgba color) {
   arrow.AddQuad({-0.3f, 0, 0.15f}, {-0.3f, 0, 0.45f}, {0, 0, 0.85f}, {0, 0, 0.55f});
   Mesh slab;
   for (int i = 0; i < kArrows; ++i) {
-    slab.Add(Block({1, 1, kDepth}, {0, -1, (i + 0.5f) * kDepth}), color);
+    const float z = static_cast<float>(i) * kDepth;
+    slab.Add(Block({1, 1, kDepth}, {0, -1, (static_cast<float>(i) + 0.5f) * kDepth}), color);
     for (const float side : {-1.0f, 1.0f}) {
-      slab.Add(arrow, kMarking, {{0, kAbove, i * kDepth}, {}, {side, 1, kDepth}});
+      slab.Add(arrow, kMarking, {{0, kAbove, z}, {}, {side, 1, kDepth}});
     }
   }
   return slab;

@@ -139,7 +139,8 @@ void RegisterSpawner(const std::string& name, float delay, float lane) {
     MovingItemsSpawner& spawner = root.AddComponent<T>();
     spawner.spawnDelay = delay;
     spawner.sides = {1, -1};
-    for (const float side : spawner.sides) {
+    for (const int sign : spawner.sides) {
+      const float side = static_cast<float>(sign);
       spawner.spawnPoints.push_back(
           &root.AddChild("SpawnPoint", {kSpawnerOffset - side * kReach, 0, -side * lane}).transform());
     }

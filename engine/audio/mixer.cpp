@@ -6,36 +6,36 @@
 
 namespace engine {
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string_view name) {
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string_view groupName) {
   groups_.push_back(std::make_shared<AudioMixerGroup>());
-  groups_.back()->name = name;
+  groups_.back()->name = groupName;
   return groups_.back();
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) const {
-  const auto found = std::ranges::find(groups_, name, &Asset::name);
+std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view groupName) const {
+  const auto found = std::ranges::find(groups_, groupName, &Asset::name);
   return found == groups_.end() ? nullptr : *found;
 }
 
-void AudioMixer::Expose(std::string_view name, std::shared_ptr<AudioMixerGroup> group,
+void AudioMixer::Expose(std::string_view parameter, std::shared_ptr<AudioMixerGroup> group,
                         float AudioMixerGroup::*field) {
   NotNull(group.get(), "The group of an exposed parameter");
-  parameters_.push_back({std::string(name), std::move(group), field});
+  parameters_.push_back({std::string(parameter), std::move(group), field});
 }
 
-bool AudioMixer::SetFloat(std::string_view name, float value) {
-  float* parameter = FindParameter(name);
-  if (parameter) *parameter = value;
-  return parameter != nullptr;
+bool AudioMixer::SetFloat(std::string_view parameter, float value) {
+  float* target = FindParameter(parameter);
+  if (target) *target = value;
+  return target != nullptr;
 }
 
-std::optional<float> AudioMixer::GetFloat(std::string_view name) const {
-  const float* parameter = FindParameter(name);
-  return parameter ? std::optional(*parameter) : std::nullopt;
+std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
+  const float* target = FindParameter(parameter);
+  return target ? std::optional(*target) : std::nullopt;
 }
 
-float* AudioMixer::FindParameter(std::string_view name) const {
-  const auto found = std::ranges::find(parameters_, name, &Parameter::name);
+float* AudioMixer::FindParameter(std::string_view parameter) const {
+  const auto found = std::ranges::find(parameters_, parameter, &Parameter::name);
   return found == parameters_.end() ? nullptr : &(*found->group.*found->field);
 }
 

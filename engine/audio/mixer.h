@@ -21,15 +21,16 @@ class AudioMixerGroup : public Asset {
 
 class AudioMixer : public Asset {
  public:
-  std::shared_ptr<AudioMixerGroup> AddGroup(std::string_view name);
+  std::shared_ptr<AudioMixerGroup> AddGroup(std::string_view groupName);
   // Null when there is none.
-  std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view name) const;
+  std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view groupName) const;
 
   // Expose("lowpass", music, &AudioMixerGroup::lowpassCutoff)
-  void Expose(std::string_view name, std::shared_ptr<AudioMixerGroup> group, float AudioMixerGroup::*field);
+  void Expose(std::string_view parameter, std::shared_ptr<AudioMixerGroup> group,
+              float AudioMixerGroup::*field);
   // False or empty when nothing is exposed under the name.
-  bool SetFloat(std::string_view name, float value);
-  std::optional<float> GetFloat(std::string_view name) const;
+  bool SetFloat(std::string_view parameter, float value);
+  std::optional<float> GetFloat(std::string_view parameter) const;
 
  private:
   struct Parameter {
@@ -38,7 +39,7 @@ class AudioMixer : public Asset {
     float AudioMixerGroup::*field;
   };
 
-  float* FindParameter(std::string_view name) const;
+  float* FindParameter(std::string_view parameter) const;
 
   std::vector<std::shared_ptr<AudioMixerGroup>> groups_;
   std::vector<Parameter> parameters_;

@@ -49,7 +49,8 @@ void LowPassFilter::Process(std::span<float> samples, float cutoff, int sampleRa
     Design(sampleRate);
     Prime();
   }
-  const float keep = std::exp(-static_cast<float>(kGlideFrames) / (kGlideSeconds * sampleRate));
+  const float keep =
+      std::exp(-static_cast<float>(kGlideFrames) / (kGlideSeconds * static_cast<float>(sampleRate)));
   for (size_t at = 0; at < samples.size(); at += kGlideFrames * kChannels) {
     if (current_ != goal) {
       const float distance = std::log(current_ / goal) * keep;

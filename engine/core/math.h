@@ -149,7 +149,7 @@ struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
 
   constexpr Quaternion() = default;
-  constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
+  constexpr Quaternion(float qx, float qy, float qz, float qw) : x(qx), y(qy), z(qz), w(qw) {}
 
   // Turns about z, then x, then y.
   static Quaternion Euler(Vector3 angles);

@@ -186,7 +186,7 @@ std::optional<Impact> SweepFlat(const LocalCast& cast, const Target& target) {
 template <class Visitor>
 void ForEachTriangle(const btConcaveShape& shape, const btVector3& min, const btVector3& max, Visitor visit) {
   struct Callback : btTriangleCallback {
-    explicit Callback(Visitor& visit) : visit(visit) {}
+    explicit Callback(Visitor& visitor) : visit(visitor) {}
     void processTriangle(btVector3* corners, int, int) override { visit(corners[0], corners[1], corners[2]); }
     Visitor& visit;
   } callback(visit);

@@ -17,7 +17,7 @@
 namespace engine::physics {
 
 struct Fixture {
-  explicit Fixture(Collider& collider) : collider(collider), serial(nextSerial++) {}
+  explicit Fixture(Collider& of) : collider(of), serial(nextSerial++) {}
 
   void Describe(Vector3 worldScale) {
     scale = worldScale;
@@ -50,7 +50,7 @@ struct Fixture {
 };
 
 struct Body {
-  Body(RigidBody& owner, bool kinematic) : owner(owner), kinematic(kinematic) {}
+  Body(RigidBody& component, bool isKinematic) : owner(component), kinematic(isKinematic) {}
 
   static Body* Of(RigidBody* body) { return body ? body->body_.get() : nullptr; }
   bool IsDynamic() const { return live && !kinematic; }

@@ -6,8 +6,9 @@
 namespace engine {
 
 float Camera::aspect() const {
-  return targetTexture ? static_cast<float>(targetTexture->width()) / targetTexture->height()
-                       : static_cast<float>(Display::width()) / Display::height();
+  return targetTexture
+             ? static_cast<float>(targetTexture->width()) / static_cast<float>(targetTexture->height())
+             : static_cast<float>(Display::width()) / static_cast<float>(Display::height());
 }
 
 Matrix4 Camera::worldToView() const {

@@ -20,6 +20,8 @@ struct Vertex {
 //
 //   auto tree = std::make_shared<Mesh>();
 //   tree->Add(Mesh::Cylinder(0.2f, 1), brown, {{0, 0.5f, 0}}).Add(Mesh::Cone(1, 2), green, {{0, 2, 0}});
+//
+// Defined in mesh.cpp; the primitives in primitives.cpp.
 class Mesh : public Asset {
  public:
   // Where a part goes in a composed mesh.

@@ -91,7 +91,7 @@ void ParticleSystem::EmitDue(float seconds) {
     const int count = std::min(FloorToInt(owed_), maxParticles);
     owed_ -= std::floor(owed_);
     // Spread along the frame's move, so that a fast emitter leaves a line and not clumps.
-    for (int i = 0; i < count; ++i) Spawn(back * (static_cast<float>(i) / count));
+    for (int i = 0; i < count; ++i) Spawn(back * (static_cast<float>(i) / static_cast<float>(count)));
   }
 
   cycleTime_ += seconds;
@@ -156,6 +156,8 @@ uint32_t ParticleSystem::NextBits() {
   return randomState_;
 }
 
-float ParticleSystem::Draw(Range range) { return Lerp(range.min, range.max, NextBits() * 0x1p-32f); }
+float ParticleSystem::Draw(Range range) {
+  return Lerp(range.min, range.max, static_cast<float>(NextBits()) * 0x1p-32f);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ constexpr float kSmoothCosine = 0.64f;
 // Appends the points of an arc to a profile, counter-clockwise.
 void AddArc(std::vector<Vector2>& profile, Vector2 center, float radius, float from, float to, int steps) {
   for (int i = 0; i <= steps; ++i) {
-    const float angle = Lerp(from, to, static_cast<float>(i) / steps) * kDegToRad;
+    const float angle = Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)) * kDegToRad;
     profile.push_back(
         {std::max(0.0f, center.x + std::cos(angle) * radius), center.y + std::sin(angle) * radius});
   }
@@ -133,7 +133,7 @@ Mesh Mesh::Lathe(const std::vector<Vector2>& profile, int sides) {
   std::vector<uint32_t> indices;
   const auto addCircle = [&, bottom = lowest.y, top = highest.y](Vector2 point, Vector3 normal) {
     for (int i = 0; i <= sides; ++i) {
-      const float turn = static_cast<float>(i) / sides;
+      const float turn = static_cast<float>(i) / static_cast<float>(sides);
       const Vector3 outward{std::cos(turn * 2 * kPi), 0, std::sin(turn * 2 * kPi)};
       vertices.push_back({outward * point.x + Vector3::Up() * point.y,
                           outward * normal.x + Vector3::Up() * normal.y,

@@ -42,8 +42,9 @@ class Renderer : public ActiveList<Renderer> {
 // What the two kinds of mesh renderer share.
 class MeshHolder : public Renderer {
  public:
-  explicit MeshHolder(std::shared_ptr<Mesh> mesh = nullptr, std::shared_ptr<Material> material = nullptr)
-      : mesh(std::move(mesh)) {
+  explicit MeshHolder(std::shared_ptr<Mesh> sharedMesh = nullptr,
+                      std::shared_ptr<Material> material = nullptr)
+      : mesh(std::move(sharedMesh)) {
     SetSharedMaterial(std::move(material));
   }
 

@@ -34,8 +34,11 @@ Texture::Texture(int width, int height, Rgba fill) : Texture(width, height, With
 std::shared_ptr<Texture> Texture::Paint(int width, int height, const std::function<Rgba(Vector2)>& paint) {
   auto texture = std::make_shared<Texture>(width, height);
   Pixel* pixel = texture->pixels_.data();
+  const auto across = static_cast<float>(width), down = static_cast<float>(height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) *pixel++ = Pixel::From(paint({(x + 0.5f) / width, (y + 0.5f) / height}));
+    const float v = (static_cast<float>(y) + 0.5f) / down;
+    for (int x = 0; x < width; ++x)
+      *pixel++ = Pixel::From(paint({(static_cast<float>(x) + 0.5f) / across, v}));
   }
   return texture;
 }

@@ -83,8 +83,8 @@ class RenderTexture : public Texture {
 class Sprite : public Asset {
  public:
   Sprite() = default;
-  explicit Sprite(std::shared_ptr<Texture> texture, Vector4 border = {})
-      : texture(std::move(texture)), border(border) {}
+  explicit Sprite(std::shared_ptr<Texture> picture, Vector4 nineSliceBorder = {})
+      : texture(std::move(picture)), border(nineSliceBorder) {}
 
   // In pixels; zero without a texture.
   Vector2 nativeSize() const;

@@ -18,6 +18,7 @@ class EventSlot {
   friend class EventRegistry;
 
   constexpr EventSlot() = default;
+  virtual ~EventSlot() = default;
   virtual IEvent* Make(const char* name) const = 0;
   // Runs the registry at the first use of any catalogue. Resolve answers null for a field it left empty.
   IEvent* Resolve();

@@ -10,7 +10,7 @@ namespace Velora {
 
 using Entities::Node;
 
-Pool::Pool(Node& reference) : reference(reference) { CreateStartElements(); }
+Pool::Pool(Node& original) : reference(original) { CreateStartElements(); }
 
 void Pool::CreateStartElements() {
   for (int made = 0; made < reference.GetPoolStartElementsCount(); ++made) CreateElement();

@@ -12,7 +12,7 @@ namespace Velora {
 // each at its own `poolIndex`. An element's hooks may hand out and return elements, their own included.
 class Pool {
  public:
-  explicit Pool(Entities::Node& reference);
+  explicit Pool(Entities::Node& original);
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
 

@@ -34,7 +34,8 @@ class ISubscribable {
 class IPoolable {};
 
 // The base of every entity. A node is either created (active) or disposed (inactive, and back in its pool if
-// it has one).
+// it has one). Defined in node.cpp, node_physics.cpp (rigid body) and node_visuals.cpp (materials, sprites,
+// sizes, trails).
 class Node : public Tweener, public ISubscribable {
  public:
   // Does nothing to a created node. With `action`, zeroes the velocities and runs OnCreate.

@@ -18,7 +18,7 @@ class StateHosting {
   }
 
  protected:
-  explicit StateHosting(Entities::Node& host) : host(&host) {}
+  explicit StateHosting(Entities::Node& node) : host(&node) {}
   virtual ~StateHosting() = default;
 
   Entities::Node* host;
@@ -28,7 +28,7 @@ class StateHosting {
 template <std::derived_from<State> T>
 class HostedStateMachine : public StateMachine<T>, public StateHosting {
  public:
-  explicit HostedStateMachine(Entities::Node& host) : StateHosting(host) {}
+  explicit HostedStateMachine(Entities::Node& node) : StateHosting(node) {}
 
  protected:
   std::vector<StateType> GetNestedStatesTypes(const IStateOwner& owner,

@@ -17,12 +17,12 @@ void UIState::CloseState() { engine::NotNull(machine, "The state's machine").Bac
 void BaseUIStateMachine::CollectStates() {
   std::vector<StateType> stateClasses;
   for (const Module& module : Modules::Loaded()) {
-    for (const auto& [kind, type] : module.uiTypes) {
-      if (kind == UIType::Kind::State && type.create) stateClasses.push_back(type);
-      if (kind != UIType::Kind::Screen && kind != UIType::Kind::Popup) continue;
+    for (const auto& [uiKind, type] : module.uiTypes) {
+      if (uiKind == UIType::Kind::State && type.create) stateClasses.push_back(type);
+      if (uiKind != UIType::Kind::Screen && uiKind != UIType::Kind::Popup) continue;
 
       const std::string name = SimpleName(*type.type);
-      (kind == UIType::Kind::Screen ? screenNames : popupNames).push_back(name);
+      (uiKind == UIType::Kind::Screen ? screenNames : popupNames).push_back(name);
       RegisterState(name, Adopt(std::make_unique<UIState>(), name));
     }
   }

@@ -41,14 +41,13 @@ const std::string& NameAt(BikeData::Rarity rarity, int index) {
 
 }  // namespace
 
-BikeData::BikeData(int handlebarIndex, int frameIndex, int wheelIndex, int frameColorIndex, Rarity rarity,
-                   int nameIndex)
-    : handlebarIndex(handlebarIndex),
-      frameIndex(frameIndex),
-      wheelIndex(wheelIndex),
-      frameColorIndex(frameColorIndex),
-      rarity(rarity),
-      nameIndex(nameIndex) {}
+BikeData::BikeData(int handlebar, int frame, int wheel, int frameColor, Rarity bikeRarity, int name)
+    : handlebarIndex(handlebar),
+      frameIndex(frame),
+      wheelIndex(wheel),
+      frameColorIndex(frameColor),
+      rarity(bikeRarity),
+      nameIndex(name) {}
 
 BikeData::BikeData(int cellIndex) {
   const auto& items = SettingsManager::items();

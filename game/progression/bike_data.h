@@ -34,8 +34,7 @@ struct BikeData {
   static constexpr const char* kDefaultModel = "DefaultBike";
 
   BikeData() = default;
-  BikeData(int handlebarIndex, int frameIndex, int wheelIndex, int frameColorIndex, Rarity rarity,
-           int nameIndex);
+  BikeData(int handlebar, int frame, int wheel, int frameColor, Rarity bikeRarity, int name);
   // The bike saved for a cell.
   explicit BikeData(int cellIndex);
   // The preset bike of a grid cell.

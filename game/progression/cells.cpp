@@ -20,9 +20,9 @@ constexpr const char* kVideosKey = "WatchedVideosCount";
 
 namespace Entities {
 
-BaseCell::BaseCell(int index) : BaseCell(index, kBikePrefix) {}
+BaseCell::BaseCell(int cellIndex) : BaseCell(cellIndex, kBikePrefix) {}
 
-BaseCell::BaseCell(int index, const char* keyPrefix) : index(index), keyPrefix_(keyPrefix) {
+BaseCell::BaseCell(int cellIndex, const char* keyPrefix) : index(cellIndex), keyPrefix_(keyPrefix) {
   watchedVideosCount = StorageManager::GetInt(Key(kVideosKey));
 }
 
@@ -52,15 +52,15 @@ float BaseCell::GetVideosProgress() const {
   return static_cast<float>(watchedVideosCount) / static_cast<float>(watchedVideosNeeded);
 }
 
-BikeCell::BikeCell(int index) : BaseCell(index) {
+BikeCell::BikeCell(int cellIndex) : BaseCell(cellIndex) {
   const auto& grid = Managers::BikesManager::GetStoreInfo();
-  const auto& page = grid.GetPageOfCell(index);
-  const auto* entry = grid.GetCell(index);
+  const auto& page = grid.GetPageOfCell(cellIndex);
+  const auto* entry = grid.GetCell(cellIndex);
   LoadState(page, entry);
   if (entry && entry->isDefaultBikeSet) {
     bikeData.emplace(*entry, page);
   } else if (IsFilled()) {
-    bikeData.emplace(index);
+    bikeData.emplace(cellIndex);
   }
 }
 
@@ -80,13 +80,13 @@ void BikeCell::Save() const {
   if (bikeData) bikeData->Save(index);
 }
 
-HelmetCell::HelmetCell(int index) : BaseCell(index, kHelmetPrefix) {
+HelmetCell::HelmetCell(int cellIndex) : BaseCell(cellIndex, kHelmetPrefix) {
   const auto& grid = Managers::HelmetManager::GetHelmetInfo();
-  const auto& page = grid.GetPageByIndex(index / Managers::kCellsOnPage);
-  const auto* entry = grid.GetCell(index);
+  const auto& page = grid.GetPageByIndex(cellIndex / Managers::kCellsOnPage);
+  const auto* entry = grid.GetCell(cellIndex);
   LoadState(page, entry);
   price = page.price;
-  helmetData = {index, page.helmetType};
+  helmetData = {cellIndex, page.helmetType};
   if (entry && entry->isFirstItem) SetDefaultHelmet(0, 0, 0, 0);
 }
 
@@ -110,13 +110,13 @@ void HelmetCell::Save() const {
 
 namespace Managers {
 
-ClothCell::ClothCell(int index) : BaseCell(index, kClothPrefix) {
+ClothCell::ClothCell(int cellIndex) : BaseCell(cellIndex, kClothPrefix) {
   const auto& grid = ClothManager::GetClothesInfo();
-  const auto& page = grid.GetPageOfCell(index);
-  const auto* entry = grid.GetCell(index);
+  const auto& page = grid.GetPageOfCell(cellIndex);
+  const auto* entry = grid.GetCell(cellIndex);
   LoadState(page, entry);
   price = page.price;
-  clothData = {index, page.clothType};
+  clothData = {cellIndex, page.clothType};
   if (entry && entry->isFirstItem) SetCloth(0);
 }
 

@@ -30,7 +30,7 @@ class BaseCell {
     Duel = 8
   };
 
-  explicit BaseCell(int index);
+  explicit BaseCell(int cellIndex);
   virtual ~BaseCell() = default;
 
   bool IsFilled() const { return state == State::Filled; }
@@ -53,7 +53,7 @@ class BaseCell {
 
  protected:
   // Each kind of cell saves under its own keys, which begin with `keyPrefix`.
-  BaseCell(int index, const char* keyPrefix);
+  BaseCell(int cellIndex, const char* keyPrefix);
   // `entry` is null for a cell that follows its page.
   void LoadState(const Managers::GridPageInfo& page, const Managers::GridCellInfo* entry);
   void SaveState() const;
@@ -66,7 +66,7 @@ class BaseCell {
 
 class BikeCell : public BaseCell {
  public:
-  explicit BikeCell(int index);
+  explicit BikeCell(int cellIndex);
 
   // Neither saves.
   void SetBike(const Managers::BikeData& data);
@@ -79,7 +79,7 @@ class BikeCell : public BaseCell {
 
 class HelmetCell : public BaseCell {
  public:
-  explicit HelmetCell(int index);
+  explicit HelmetCell(int cellIndex);
 
   void SetDefaultHelmet(int body, int jaw, int visor, int texture);
   void SetSpecialHelmet(int body);
@@ -95,7 +95,7 @@ namespace Velora::Application::Managers {
 
 class ClothCell : public Entities::BaseCell {
  public:
-  explicit ClothCell(int index);
+  explicit ClothCell(int cellIndex);
 
   void SetCloth(int textureIndex);
   void Save() const override;

@@ -11,10 +11,9 @@ constexpr const char* kTextureKey = "textureIndex";
 
 }  // namespace
 
-ClothData::ClothData(int cellIndex, ClothType clothType) : cellIndex(cellIndex), clothType(clothType) {
+ClothData::ClothData(int cell, ClothType type) : cellIndex(cell), clothType(type) {
   UpdateClothPiece();
-  const int saved =
-      LoadIndex(CellKey(kTextureKey, cellIndex), ClothManager::GetClothCollectionByType(clothType));
+  const int saved = LoadIndex(CellKey(kTextureKey, cell), ClothManager::GetClothCollectionByType(type));
   if (saved != 0) SetClothTexture(saved);
 }
 

@@ -15,7 +15,7 @@ struct ClothData {
 
   ClothData() = default;
   // Loads the cell's saved texture, and reserves it unless it is 0.
-  ClothData(int cellIndex, ClothType clothType);
+  ClothData(int cell, ClothType type);
 
   // Also reserves the texture; does not save.
   void SetClothTexture(int index);

@@ -20,10 +20,10 @@ const Settings::CloakroomSettings::HelmetPartData& BodyOf(const HelmetData& helm
 
 }  // namespace
 
-HelmetData::HelmetData(int cellIndex, HelmetType helmetType) : helmetType(helmetType), cellIndex(cellIndex) {
-  Load(cellIndex);
+HelmetData::HelmetData(int cell, HelmetType type) : helmetType(type), cellIndex(cell) {
+  Load(cell);
   const int held = IsSpecial() ? helmetBodyIndex : helmetTextureIndex;
-  if (held != 0) HelmetManager::AddReservedHelmet(held, helmetType);
+  if (held != 0) HelmetManager::AddReservedHelmet(held, type);
 }
 
 void HelmetData::Load(int index) {

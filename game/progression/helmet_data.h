@@ -17,7 +17,7 @@ struct HelmetData {
 
   HelmetData() = default;
   // Loads the cell's saved helmet, and reserves its texture or special model unless that is 0.
-  HelmetData(int cellIndex, HelmetType helmetType);
+  HelmetData(int cell, HelmetType type);
 
   void Load(int index);
   void Save(int index) const;

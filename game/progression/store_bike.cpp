@@ -15,7 +15,10 @@ constexpr Vector3 kShowTurn{0, -15, 0};
 constexpr int kFirstRandomStep = 2;
 constexpr int kLastRandomStep = 24;
 
-constexpr float RandomStepTime(int step) { return 0.3f + 0.006f * step * step; }
+constexpr float RandomStepTime(int step) {
+  const auto s = static_cast<float>(step);
+  return 0.3f + 0.006f * s * s;
+}
 
 }  // namespace
 

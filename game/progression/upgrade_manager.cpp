@@ -81,11 +81,14 @@ int UpgradeManager::GetFlipBoost() {
   return BoostAfter(item, engine::WrapMul(10, LevelsBought(item)));
 }
 
-float UpgradeManager::GetCurrentBoost(const UpgradeItem& item) { return GetNextBoost(item) / kPercent; }
+float UpgradeManager::GetCurrentBoost(const UpgradeItem& item) {
+  return static_cast<float>(GetNextBoost(item)) / kPercent;
+}
 
 float UpgradeManager::GetCurrentBoostFlip() {
   const UpgradeItem& item = Item(UpgradeItemType::Flip);
-  return BoostAfter(item, item.step < 1 ? 0 : std::min(item.step, item.maxStep) - 1) / kPercent;
+  return static_cast<float>(BoostAfter(item, item.step < 1 ? 0 : std::min(item.step, item.maxStep) - 1)) /
+         kPercent;
 }
 
 float UpgradeManager::GetFlipBoostTimeMultiplier() {

@@ -137,8 +137,8 @@ void Bike::UpdateSteer() {
 
 void Bike::UpdateSteerRotation() {
   const float yaw = isPerfectBoost && character->IsAnyPointsGrounded()
-                        ? GetWheelieFactor() * perfectBoostSteerRotationSide * kWheelieSteerAngle *
-                              bikeSettings.wheelieSteerRotationFactor
+                        ? GetWheelieFactor() * static_cast<float>(perfectBoostSteerRotationSide) *
+                              kWheelieSteerAngle * bikeSettings.wheelieSteerRotationFactor
                         : character->GetRotationY();
   steer->LerpRotationY(yaw, kSteerEasing);
 }

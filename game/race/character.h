@@ -22,6 +22,8 @@ class Skeleton;
 
 // A rider on a bike. The physics engine only reports its contacts: it moves by its own speed, and takes its
 // height and pitch from two probes that are cast down onto the track. Speeds are units per 60 Hz frame.
+// Defined in character.cpp, character_motion.cpp (probes, position, speed) and character_look.cpp
+// (animations, crown, bike and skins).
 class Character : public Entity {
  public:
   enum class State { None = 0, Start = 1, Normal = 2, Finish = 3, Stop = 4, Crash = 5 };

@@ -165,8 +165,9 @@ void Player::AnimateRevive(bool isBehindCamera) {
 void Player::StartReviveBlinking() {
   const auto tint = [this](float alpha) { SetRiderColor(kWhite, kWhite, kWhite, alpha); };
   for (int i = 0; i < kBlinkCount; ++i) {
-    const float time = kFirstBlinkTime + kBlinkTimeStep * i;
-    Sequence({Delay(time * i), Value(time / 2, kBlinkStartAlpha, kBlinkPeakAlpha, tint),
+    const auto blink = static_cast<float>(i);
+    const float time = kFirstBlinkTime + kBlinkTimeStep * blink;
+    Sequence({Delay(time * blink), Value(time / 2, kBlinkStartAlpha, kBlinkPeakAlpha, tint),
               Value(time / 2, kBlinkPeakAlpha, 0, tint), Name(reviveBlinkingTweenName)});
   }
 }

@@ -11,6 +11,7 @@ class Gem;
 class GiftBox;
 
 // The rider under the user's finger: dragging steers, holding rides on the ground and flips in the air.
+// Defined in player.cpp, player_control.cpp (steering, moves, flips) and player_contacts.cpp (hits, pickups).
 class Player : public Character, public IPoolable {
  public:
   static constexpr float lerpXFactor = 0.06f;

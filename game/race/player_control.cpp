@@ -167,7 +167,9 @@ void Player::OnStartFalling() {
   if (ControlManager::action()) StartFlipInterpotalionTween();
   Events::PlayerFallStarted.Call();
   isPreFlipAvailable = true;
-  flipDirection = Managers::CounterManager::values().level > kLastBackFlipsOnlyLevel ? Utils::Chance(50) : -1;
+  flipDirection = Managers::CounterManager::values().level > kLastBackFlipsOnlyLevel
+                      ? static_cast<float>(Utils::Chance(50))
+                      : -1.0f;
   if (LevelsManager::isTutorial()) StartFlipInterpotalionTween();
 }
 

@@ -193,7 +193,7 @@ void MainCamera::OnLateFrame() {
       FollowPlayer();
       break;
     case State::DailyReward:
-      SetPositionX(dailyScrollPosition * DailyRewardManager::GetFullGarageLength());
+      SetPositionX(dailyScrollPosition * static_cast<float>(DailyRewardManager::GetFullGarageLength()));
       break;
     case State::Menu:
     case State::Game: UpdateFloating(); [[fallthrough]];

@@ -120,7 +120,7 @@ TEST(Executable, AScreenshotOfARaceShowsTheSkyTheTrackAndARider) {
   // The share of the rows from `top` to `bottom`, between the columns `left` and `right` (by default the
   // middle half of the picture), that passes the test.
   const auto share = [&](int top, int bottom, auto passes, int left = 135, int right = 405) {
-    int passed = 0;
+    std::ptrdiff_t passed = 0;
     for (int y = top; y < bottom; ++y)
       passed += std::count_if(&pixels[y * 540 + left], &pixels[y * 540 + right], passes);
     return static_cast<float>(passed) / static_cast<float>((right - left) * (bottom - top));

@@ -21,7 +21,7 @@ using testing::ElementsAre;
 // A tone with a little of everything: both channels differ, and it reaches near full scale.
 AudioData Tone(int rate, int channels, float seconds) {
   AudioData data{rate, channels};
-  const int frames = RoundToInt(rate * seconds);
+  const int frames = RoundToInt(static_cast<float>(rate) * seconds);
   for (int frame = 0; frame < frames; ++frame) {
     for (int channel = 0; channel < channels; ++channel) {
       const double phase = 2 * kPi * (440.0 + 110 * channel) * frame / rate;

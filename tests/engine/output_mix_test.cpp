@@ -107,7 +107,7 @@ TEST_F(OutputMixTest, LowPassMufflesOnlyTheHighNotesOfItsGroup) {
 AudioData Noise(int rate, float seconds) {
   AudioData data{rate, 1};
   uint32_t state = 12345;
-  for (int i = RoundToInt(rate * seconds); i > 0; --i) {
+  for (int i = RoundToInt(static_cast<float>(rate) * seconds); i > 0; --i) {
     state = state * 1664525u + 1013904223u;
     data.samples.push_back(static_cast<int16_t>(state >> 16));
   }
@@ -143,7 +143,8 @@ std::vector<double> Spectrum(const Samples& signal) {
 
 double EnergyAbove(const Samples& signal, float hertz, int rate) {
   const std::vector<double> energy = Spectrum(signal);
-  const auto first = static_cast<size_t>(hertz / rate * 2 * static_cast<float>(energy.size()));
+  const auto first =
+      static_cast<size_t>(hertz / static_cast<float>(rate) * 2 * static_cast<float>(energy.size()));
   double sum = 0;
   for (size_t k = first; k < energy.size(); ++k) sum += energy[k];
   return sum;
@@ -196,8 +197,8 @@ TEST_F(BusFilterTest, ACutoffChangedAtOnceGlidesWithoutAJump) {
   noise.SetClip(std::make_shared<AudioClip>([] {
     AudioData sine{kRate, 1};
     for (int i = 0; i < kRate; ++i) {
-      sine.samples.push_back(
-          static_cast<int16_t>(std::lround(32767 * std::sin(2 * kPi * kHertz * i / kRate))));
+      sine.samples.push_back(static_cast<int16_t>(
+          std::lround(32767 * std::sin(2 * kPi * kHertz * static_cast<float>(i) / kRate))));
     }
     return sine;
   }));

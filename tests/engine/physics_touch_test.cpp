@@ -7,7 +7,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Listener : Component {
-  explicit Listener(std::vector<std::string>& log) : log(log) {}
+  explicit Listener(std::vector<std::string>& lines) : log(lines) {}
 
   void OnContactEnter(const Contact& contact) override {
     EXPECT_TRUE(contact.own.transform().IsChildOf(transform()));

@@ -107,7 +107,8 @@ TEST_F(UILayout, PreviewsEachRenderIntoTheirOwnTextureHeadless) {
   camera.SetEnabled(false);
   std::vector<RawImage*> previews;
   for (int i = 0; i < 3; ++i) {
-    auto& preview = AddRect(canvas, "preview", {.position = {200.0f * i, 0}}).AddComponent<RawImage>();
+    auto& preview = AddRect(canvas, "preview", {.position = {200.0f * static_cast<float>(i), 0}})
+                        .AddComponent<RawImage>();
     preview.texture = std::make_shared<RenderTexture>(512, 512);
     previews.push_back(&preview);
   }

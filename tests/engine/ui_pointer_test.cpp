@@ -131,7 +131,9 @@ TEST_F(UIPointer, ADragAcrossButtonsInAScrollViewClicksNothingAndATapClicksOnce)
   ScrollView& view = AddScrollView();
   for (int i = 0; i < 7; ++i) {
     Listen(AddBox(view.content->gameObject(), std::to_string(i),
-                  {.position = {200.0f * i + 100, 0}, .size = {180, 100}, .anchor = anchor::kLeft}));
+                  {.position = {200.0f * static_cast<float>(i) + 100, 0},
+                   .size = {180, 100},
+                   .anchor = anchor::kLeft}));
   }
   // The view's left edge is at x = -200, so cell i's centre starts at 200 i - 100.
   const std::pair<std::vector<float>, const char*> cases[] = {

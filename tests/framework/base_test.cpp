@@ -24,7 +24,7 @@ struct Visuals {
     }
   }
 
-  static Rgba StartColor(Kind kind) { return Rgba::White() * ((kind + 1) / 16.0f); }
+  static Rgba StartColor(Kind kind) { return Rgba::White() * (static_cast<float>(kind + 1) / 16.0f); }
 
   template <class T>
   void AddColored(Kind kind, auto color) {

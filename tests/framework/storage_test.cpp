@@ -86,7 +86,8 @@ constexpr int kKeys = 100;
     const int generation = StorageManager::GetInt("0") + 1;
     for (int key = 0; key < kKeys; ++key) {
       StorageManager::SetInt(std::to_string(key), generation);
-      StorageManager::SetString("text" + std::to_string(key), std::string(200, 'a' + generation % 26));
+      StorageManager::SetString("text" + std::to_string(key),
+                                std::string(200, static_cast<char>('a' + generation % 26)));
     }
     StorageManager::Save();
     if (first && write(readyPipe, "!", 1) != 1) _exit(1);
@@ -117,7 +118,7 @@ TEST(Storage, AProcessKilledWhileSavingLeavesTheOldOrTheNewValues) {
       for (int key = 0; key < kKeys; ++key) {
         ASSERT_EQ(StorageManager::GetInt(std::to_string(key)), generation);
         ASSERT_EQ(StorageManager::GetString("text" + std::to_string(key)),
-                  std::string(200, 'a' + generation % 26));
+                  std::string(200, static_cast<char>('a' + generation % 26)));
       }
     });
   }

@@ -94,7 +94,8 @@ TEST_F(AuthoredSound, EveryReferenceHasAnAudibleClipOfItsOwn) {
     ASSERT_NE(clip, nullptr) << name;
     EXPECT_TRUE(clips.insert(clip.get()).second) << name << " shares its clip";
     ASSERT_NE(clip->data(), nullptr) << name;
-    EXPECT_NEAR(clip->length(), static_cast<float>(clip->data()->frameCount()) / clip->data()->sampleRate,
+    EXPECT_NEAR(clip->length(),
+                static_cast<float>(clip->data()->frameCount()) / static_cast<float>(clip->data()->sampleRate),
                 1e-3f);
 
     const Loudness loudness = Measure(*clip->data());

@@ -67,9 +67,11 @@ class WindowTest : public testing::Test {
 
   Rgba At(Vector3 world) const {
     const Vector3 viewport = camera.WorldToViewportPoint(world);
-    return picture->GetPixel(viewport.x * kWidth, viewport.y * kHeight);
+    return picture->GetPixel(static_cast<int>(viewport.x * kWidth), static_cast<int>(viewport.y * kHeight));
   }
-  Rgba OnCanvas(float x, float y) const { return picture->GetPixel((kWidth + x) / 2, (kHeight + y) / 2); }
+  Rgba OnCanvas(float x, float y) const {
+    return picture->GetPixel(static_cast<int>((kWidth + x) / 2), static_cast<int>((kHeight + y) / 2));
+  }
 
   // The share of a canvas rectangle that is not black.
   float Ink(Rect area) const {
@@ -453,7 +455,8 @@ TEST(Window, FeedsTheMixToTheSoundDeviceAtItsRate) {
   source.SetClip(std::make_shared<AudioClip>([] {
     AudioData tone{48000, 1};
     for (int i = 0; i < 48000; ++i)
-      tone.samples.push_back(static_cast<int16_t>(8192 * std::sin(2 * kPi * 440 * i / 48000)));
+      tone.samples.push_back(
+          static_cast<int16_t>(8192 * std::sin(2 * kPi * 440 * static_cast<float>(i) / 48000)));
     return tone;
   }));
   source.loop = true;
@@ -486,7 +489,7 @@ TEST(Window, FeedsTheMixToTheSoundDeviceAtItsRate) {
   }
   ASSERT_GT(spacings.size(), 88u) << "a tenth of a second of the tone";
   std::ranges::nth_element(spacings, spacings.begin() + spacings.size() / 2);
-  EXPECT_NEAR(spacings[spacings.size() / 2], 48000 / 440.0 / 2, 1) << "440 Hz at 48 kHz";
+  EXPECT_NEAR(static_cast<double>(spacings[spacings.size() / 2]), 48000 / 440.0 / 2, 1) << "440 Hz at 48 kHz";
   EXPECT_NEAR(peak, 0.25f, 0.01f);
 }
 

@@ -54,9 +54,10 @@ CanvasPass::CanvasPass(Painter& painter, Font& font, ScenePass& scene)
     : painter_(painter), font_(font), scene_(scene), disc_(PaintDisc()) {}
 
 void CanvasPass::Draw() {
-  screen_ = {
-      Matrix4::TRS({-1, -1, 0}, {}, {2.0f / Display::width(), 2.0f / Display::height(), 1 / kCanvasDepth}),
-      {0, 0, -kCanvasDepth}};
+  screen_ = {Matrix4::TRS({-1, -1, 0}, {},
+                          {2.0f / static_cast<float>(Display::width()),
+                           2.0f / static_cast<float>(Display::height()), 1 / kCanvasDepth}),
+             {0, 0, -kCanvasDepth}};
   Canvas::CollectVisible(graphics_);
   renderers_.clear();
   for (Renderer* renderer : Renderer::active()) {

@@ -52,7 +52,7 @@ Font::~Font() {
 
 void Font::AddText(Mesh& mesh, std::string_view text, float size, Vector2 anchor, float alignment) {
   const auto lines = std::ranges::count(text, '\n') + 1;
-  Vector2 pen{0, anchor.y + lines * lineHeight_ * size / 2};
+  Vector2 pen{0, anchor.y + static_cast<float>(lines) * lineHeight_ * size / 2};
   while (!text.empty()) {
     std::string_view line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(text.size(), line.size() + 1));
@@ -98,12 +98,13 @@ Font::Glyph Font::Rasterize(char32_t code) {
     // The image is ARGB with its top row first.
     const auto* row = static_cast<const uint32_t*>(image->pixels) + (height - 1 - y) * (image->pitch / 4);
     for (int x = 0; x < width; ++x)
-      atlas_->SetPixel(atX + x, atY + y, Rgba::White().WithAlpha((row[x] >> 24) / 255.0f));
+      atlas_->SetPixel(atX + x, atY + y, Rgba::White().WithAlpha(static_cast<float>(row[x] >> 24) / 255.0f));
   }
   constexpr float kToUnits = 1.0f / kGlyphSize, kToUv = 1.0f / kAtlasSize;
-  return {{std::min(left, 0) * kToUnits, 0, width * kToUnits, height * kToUnits},
-          {atX * kToUv, atY * kToUv, width * kToUv, height * kToUv},
-          advance * kToUnits};
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  return {{static_cast<float>(std::min(left, 0)) * kToUnits, 0, w * kToUnits, h * kToUnits},
+          {static_cast<float>(atX) * kToUv, static_cast<float>(atY) * kToUv, w * kToUv, h * kToUv},
+          static_cast<float>(advance) * kToUnits};
 }
 
 }  // namespace engine::window

@@ -168,7 +168,8 @@ void AddSky(Mesh& mesh, const Material& skybox, const Camera& camera) {
   const Quaternion rotation = camera.transform().rotation();
 
   const auto vertexAt = [&](int column, int row) {
-    const Vector3 clip{2.0f * column / kColumns - 1, 2.0f * row / kRows - 1, 1};
+    const Vector3 clip{2.0f * static_cast<float>(column) / kColumns - 1,
+                       2.0f * static_cast<float>(row) / kRows - 1, 1};
     const float rise =
         (rotation * Vector3{clip.x / projection.m[0], clip.y / projection.m[5], 1}).Normalized().y;
     return Vertex{.position = clip,

@@ -83,7 +83,8 @@ struct Window::State {
   }
 
   void MovePointer(PointerInput::Phase phase, int x, int y) {
-    pointer = {x + 0.5f, Display::height() - (y + 0.5f)};
+    pointer = {static_cast<float>(x) + 0.5f,
+               static_cast<float>(Display::height()) - (static_cast<float>(y) + 0.5f)};
     Input::Queue({phase, pointer});
   }
 
@@ -127,7 +128,7 @@ Window::~Window() = default;
 
 float Window::Pace() {
   const int rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kFallbackFrameRate;
-  const auto period = std::chrono::duration_cast<Steady::duration>(Seconds(1.0f / rate));
+  const auto period = std::chrono::duration_cast<Steady::duration>(Seconds(1.0f / static_cast<float>(rate)));
   if (state_->lastFrame == Steady::time_point{}) state_->lastFrame = Steady::now() - period;
   // Deadlines follow each other exactly, so oversleeping does not add up; a late frame starts a new series.
   state_->due = std::max(state_->due + period, Steady::now());

@@ -45,10 +45,10 @@ void Tutorial::OnStateChanged() {
 }
 
 void Tutorial::OnGameState() {
-  for (const TweenSequence& sequence : GetTweens()) {
-    if (sequence.HasId(fadeScreenTweenName) || sequence.HasId(fadeSpinesTweenName) ||
-        sequence.HasId(fadeMaterialsTweenName)) {
-      sequence.SetUnscaledTime();
+  for (const TweenSequence& running : GetTweens()) {
+    if (running.HasId(fadeScreenTweenName) || running.HasId(fadeSpinesTweenName) ||
+        running.HasId(fadeMaterialsTweenName)) {
+      running.SetUnscaledTime();
     }
   }
 }

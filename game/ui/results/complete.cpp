@@ -107,10 +107,11 @@ void Complete::ShowAnimated() {
   }
   ScaleNodeFromZero(*collectButton, kButtonTime, delay + kCollectDelay, Ease::OutBack);
   if (IsSocialGroupActive(socialButtonsGroup)) {
-    SocialButtonsGroup* const group = socialButtonsGroup;
-    group->ActivateNextSocialButton();
-    ScaleNodeFromZero(*group, kButtonTime, delay + kSocialDelay, Ease::OutBack);
-    Sequence({Delay(delay + kSocialDelay + kRateAfterSocial, [group] { group->PlayRateButtonAnimation(); })});
+    SocialButtonsGroup* const social = socialButtonsGroup;
+    social->ActivateNextSocialButton();
+    ScaleNodeFromZero(*social, kButtonTime, delay + kSocialDelay, Ease::OutBack);
+    Sequence(
+        {Delay(delay + kSocialDelay + kRateAfterSocial, [social] { social->PlayRateButtonAnimation(); })});
   }
 }
 
@@ -219,11 +220,11 @@ void Lose::ShowAnimated() {
     ScaleNodeFromZero(*collectButton, kButtonTime, delay + kOfferDelay, Ease::OutBack);
   }
   if (IsSocialGroupActive(socialButtonsGroup)) {
-    SocialButtonsGroup* const group = socialButtonsGroup;
+    SocialButtonsGroup* const social = socialButtonsGroup;
     const float socialDelay = delay + (crashed ? kCrashedSocialDelay : kSocialDelay);
-    group->ActivateNextSocialButton();
-    ScaleNodeFromZero(*group, kButtonTime, socialDelay, Ease::OutBack);
-    Sequence({Delay(socialDelay + kRateAfterSocial, [group] { group->PlayRateButtonAnimation(); })});
+    social->ActivateNextSocialButton();
+    ScaleNodeFromZero(*social, kButtonTime, socialDelay, Ease::OutBack);
+    Sequence({Delay(socialDelay + kRateAfterSocial, [social] { social->PlayRateButtonAnimation(); })});
   }
 }
 

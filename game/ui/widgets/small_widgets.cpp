@@ -31,9 +31,9 @@ constexpr int kPreviewSize = 512;
 
 }  // namespace
 
-void RateStarButton::SetButtonActivation(bool active) {
-  isActive = active;
-  SetSprite(active ? activeSprite : inactiveSprite);
+void RateStarButton::SetButtonActivation(bool lit) {
+  isActive = lit;
+  SetSprite(lit ? activeSprite : inactiveSprite);
 }
 
 // A flash: what the button shows changes, its own sprite does not.

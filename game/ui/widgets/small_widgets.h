@@ -27,7 +27,7 @@ class RateStarButton : public ExtendedButton {
   std::shared_ptr<engine::Sprite> inactiveSprite;
 
   bool GetActivation() const { return isActive; }
-  void SetButtonActivation(bool active);
+  void SetButtonActivation(bool lit);
   virtual void OnSpineEvent(const std::string& eventName);
 
   void Subscribe() override;

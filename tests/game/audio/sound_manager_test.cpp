@@ -263,7 +263,6 @@ TEST_F(SoundManagerTest, TheLoseSoundPlaysWhenTheRaceIsLost) {
 
 TEST_F(SoundManagerTest, TheWinAndGameSoundsSkipTheWayBackFromPrepare) {
   Menu();
-  using State = StatesManager::State;
   for (const auto& [previous, played] : {std::pair{State::Menu, true}, {State::Prepare, false}}) {
     SCOPED_TRACE(static_cast<int>(previous));
     StatesManager::previousState() = previous;
@@ -581,7 +580,6 @@ struct Voice {
 TEST_F(SoundManagerTest, VoicesJoinByTheirPercentage) {
   Menu();
   player().GetRearPoint()->lastTrampolineType = Trampoline::Type::Middle;
-  using State = StatesManager::State;
   for (const Voice& row : {
            Voice{"jump", &SoundSettings::playerJumpVoiceProbability, "playerJumpVoicesMiddle",
                  [] { As(State::Game, [] { Events::PlayerFallStarted.Call(); }); }},

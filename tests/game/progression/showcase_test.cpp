@@ -47,7 +47,7 @@ class ShowcaseTest : public test::GameTest {
     const int before = Count(event);
     int frames = 0;
     for (; Count(event) == before && frames < 600; ++frames) harness.Step();
-    return frames * engine::Harness::kFrameSeconds;
+    return static_cast<float>(frames) * engine::Harness::kFrameSeconds;
   }
 
   void ExpectRestPose() const {
@@ -101,7 +101,7 @@ TEST_F(ShowcaseTest, APurchaseRunsThroughSilhouettesBeforeTheRealBike) {
   EXPECT_EQ(Count("BikeUnlockAnimationStart"), 1);
 
   float time = 0;
-  for (int step = 2; step <= 24; ++step) {
+  for (float step = 2; step <= 24; ++step) {
     time += Await("BikeUnlockAnimationBlackSkinChanged");
     EXPECT_NEAR(time, 0.3f + 0.006f * step * step, kFrames);
     EXPECT_EQ(store->frameMesh->sharedMaterial(), store->lockedMaterial);

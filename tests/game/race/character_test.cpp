@@ -92,8 +92,9 @@ TEST_F(CharacterTest, AFastNoseUpLandingHoldsAtAnyFrameRate) {
         player().SetRotationX(-28);
         player().currentPerfectBoostSpeed = 0.6f;
         Record({"PlayerFallStarted", "PlayerLanded"});
-        Managers::TimeManager::customDeltaTime() = 1.0f / framesPerSecond;
-        for (int frame = 0; frame < 3 * framesPerSecond; ++frame) harness.StepOnce(1.0f / framesPerSecond);
+        const float frameSeconds = 1.0f / static_cast<float>(framesPerSecond);
+        Managers::TimeManager::customDeltaTime() = frameSeconds;
+        for (int frame = 0; frame < 3 * framesPerSecond; ++frame) harness.StepOnce(frameSeconds);
         EXPECT_NEAR(player().GetPositionY(), kRoadY, 0.01f);
         EXPECT_EQ(TakeEvents(), Names{"PlayerLanded"});
       });

@@ -66,7 +66,7 @@ TEST_F(DuelTest, TheBossDropsCoinsAndGemsInTurnAndTakesThemAlong) {
     ASSERT_TRUE(harness.StepUntil([&] { return !dropped.empty(); }, 180));
     harness.StepSeconds(0.9f);
     EXPECT_EQ(Lying<Gem>(), gems ? 1u : 0u);
-    EXPECT_NEAR(Lying<Coin>(), gems ? 0 : 5, gems ? 0 : 1);
+    EXPECT_NEAR(static_cast<double>(Lying<Coin>()), gems ? 0 : 5, gems ? 0 : 1);
     harness.StepSeconds(0.5f);
     EXPECT_NEAR(dropped[0]->GetPositionY(), 0.606f, 1e-3f);
     EXPECT_FLOAT_EQ(dropped[0]->GetScaleX(), 0.6f);

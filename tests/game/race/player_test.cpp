@@ -135,7 +135,7 @@ TEST_F(PlayerTest, SteeringStopsAtTheEdgeOfTheRoadAndBesidePlatforms) {
       AddBlock(layer, Ahead(50, 3 * side), {2, 4, 110});
       float farthest = 0;
       for (int frame = 1; frame <= 150; ++frame) {
-        harness.PointerMove(kTouchPoint + Vector2{side * 30 * frame, 0});
+        harness.PointerMove(kTouchPoint + Vector2{side * 30 * static_cast<float>(frame), 0});
         harness.Step();
         farthest = std::max(farthest, side * player().GetPositionX());
       }

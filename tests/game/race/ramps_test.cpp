@@ -35,7 +35,8 @@ class RampsTest : public test::RiderTest {
   void Jump(int flips) {
     AwaitTakeOff();
     const float runOut = settings().playerFlipPower * 60 * player().flipInterpolationTimeFinish / 2;
-    for (float turned = 0; turned < 360 * flips - runOut && !player().isFirstGroundTouching;)
+    for (float turned = 0;
+         turned < static_cast<float>(360 * flips) - runOut && !player().isFirstGroundTouching;)
       turned += StepFlip();
     harness.PointerUp();
     AwaitLandingOrCrash();

@@ -93,7 +93,7 @@ class GenerationTest : public test::GameTest {
 
 // Counts what it hears, in a counter that outlives it.
 struct CountingGenerator : Generator {
-  explicit CountingGenerator(int& heard) : heard(heard) {}
+  explicit CountingGenerator(int& counter) : heard(counter) {}
   void OnReset() override { ++heard; }
   void OnGenerationGenerateRequest() override { ++heard; }
   void OnGenerationUpdateRequest() override { ++heard; }

@@ -85,7 +85,7 @@ TEST_F(DailyGarage, TheWindowSlidesWithTheCameraBothWays) {
         EXPECT_EQ(garage->currentItem, &Bay(page));
         for (const int day : days) {
           const DailyRewardGarageItem& bay = Bay(day);
-          EXPECT_FLOAT_EQ(bay.transform().position().x, -4.0f * day);
+          EXPECT_FLOAT_EQ(bay.transform().position().x, -4.0f * static_cast<float>(day));
           EXPECT_EQ(bay.rewardType, Daily::GetRewardType(day));
           EXPECT_TRUE(bay.currentModel && bay.currentModel->gameObject().activeSelf());
           EXPECT_EQ(bay.currentModel == bay.firstGarageItemModel, day == 0);

@@ -58,8 +58,8 @@ TEST_F(DailyStrip, TakingGlidesToTodayWaitsThenFills) {
 
       EXPECT_EQ(strip->currentPage, c.today);
       EXPECT_EQ(Daily::GetCurrentPage(), c.today);
-      EXPECT_FLOAT_EQ(strip->scroll->normalizedPosition(), c.today / 13.0f);
-      EXPECT_FLOAT_EQ(strip->progressbar->fillingLine->GetWidth(), c.today * 500.0f);
+      EXPECT_FLOAT_EQ(strip->scroll->normalizedPosition(), static_cast<float>(c.today) / 13.0f);
+      EXPECT_FLOAT_EQ(strip->progressbar->fillingLine->GetWidth(), static_cast<float>(c.today) * 500.0f);
       DailyProgressItem& item = *strip->GetCurrentItem();
       EXPECT_TRUE(item.checkMark->gameObject().activeSelf());
       EXPECT_FLOAT_EQ(item.checkMark->GetScaleX(), 1);
@@ -154,8 +154,8 @@ TEST_F(DailyStrip, ADragMovesOneItemAndStopsAtTheEnds) {
       EXPECT_EQ(TakeEvents(),
                 c.to == c.from ? Names{} : (Names{"DailyRewardPageChanged", "DailyScrollMoved"}));
       // It snaps back onto the item, and the camera stands in front of its bay.
-      EXPECT_NEAR(strip->scroll->normalizedPosition(), c.to / 13.0f, 1e-4);
-      EXPECT_NEAR(CameraX(), -4.0f * c.to, 1e-3);
+      EXPECT_NEAR(strip->scroll->normalizedPosition(), static_cast<float>(c.to) / 13.0f, 1e-4);
+      EXPECT_NEAR(CameraX(), -4.0f * static_cast<float>(c.to), 1e-3);
       // A long drag takes the camera past the bays of the window before the page changes: the new page
       // then has no bay to select.
       const bool selects = c.to != c.from && std::abs(c.pixels) < 500;

@@ -328,10 +328,10 @@ TEST_F(CurrencyFlight, StartsFromTheNodesPlaceInItsScreen) {
       {&group, {10, 20, 0}},
       {&loose, {1004, 1004, 0}},  // no screen above: up to the root
   };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.start->name());
-    Node& start = row.start->RequireComponent<Node>();
-    EXPECT_THAT(coin.GetStartPosition(start), test::Near(row.expected));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start->name());
+    Node& start = c.start->RequireComponent<Node>();
+    EXPECT_THAT(coin.GetStartPosition(start), test::Near(c.expected));
   }
 }
 
