@@ -24,8 +24,8 @@ std::string RaceResult::ToString() const {
 
 const RaceLog& RaceLog::Install() {
   auto& log = engine::Immortal<RaceLog>();
-  GameEvents::GameState += {&log, &RaceLog::OnGameState};
-  GameEvents::FinishState += {&log, &RaceLog::OnFinishState};
+  GameEvents::GameState += Bind<&RaceLog::OnGameState>(&log);
+  GameEvents::FinishState += Bind<&RaceLog::OnFinishState>(&log);
   GameEvents::PlayerFlipped += [&log] { ++log.race.flips; };
   GameEvents::PlayerCrashed += [&log] { ++log.race.crashes; };
   GameEvents::CompleteState += [&log] { log.race.won = true; };

@@ -13,7 +13,7 @@ struct Listener {
 void EventCall(benchmark::State& state) {
   std::vector<Listener> listeners(state.range());
   Velora::Event<> event;
-  for (Listener& listener : listeners) event += {&listener, &Listener::OnRaised};
+  for (Listener& listener : listeners) event += Velora::Bind<&Listener::OnRaised>(&listener);
   for (auto _ : state) event.Call();
 }
 
@@ -26,7 +26,7 @@ void PlainFunctionLoop(benchmark::State& state) {
   }
 }
 
-// The same loop with the event's own kind of handler: a receiver and a member function chosen at run time.
+// The same loop calling a member function chosen at run time, which `Bind` saves the event.
 void PlainMemberLoop(benchmark::State& state) {
   std::vector<Listener> listeners(state.range());
   std::vector<std::function<void()>> handlers;

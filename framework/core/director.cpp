@@ -67,11 +67,11 @@ engine::Routine Director::InitializeEnumerator(InitStepDelegate callback) {
 }
 
 void Director::Subscribe() {
-  Events::DirectorStarted += {this, &Director::OnDirectorStarted};
-  Events::ApplicationLoaded += {this, &Director::OnApplicationLoaded};
-  Events::ApplicationStarted += {this, &Director::OnApplicationStarted};
-  Events::ApplicationFinished += {this, &Director::OnApplicationFinished};
-  Events::PostReset += {this, &Director::OnPostReset};
+  Events::DirectorStarted += Bind<&Director::OnDirectorStarted>(this);
+  Events::ApplicationLoaded += Bind<&Director::OnApplicationLoaded>(this);
+  Events::ApplicationStarted += Bind<&Director::OnApplicationStarted>(this);
+  Events::ApplicationFinished += Bind<&Director::OnApplicationFinished>(this);
+  Events::PostReset += Bind<&Director::OnPostReset>(this);
 }
 
 void Director::OnAwake() { Subscribe(); }

@@ -47,9 +47,9 @@ class ConnectionHub {
   static inline std::uint64_t lastSerial = 0;
 };
 
-// Owns one subscription and removes it when destroyed: `subscription = Events::Reset.Connect({this,
-// &X::OnReset});` as a member of X ends it with X. Move-only. Safe to destroy after its event is gone, and
-// from any handler.
+// Owns one subscription and removes it when destroyed: `subscription =
+// Events::Reset.Connect(Bind<&X::OnReset>(this));` as a member of X ends it with X. Move-only. Safe to
+// destroy after its event is gone, and from any handler.
 class [[nodiscard]] Connection {
  public:
   Connection() = default;
@@ -146,43 +146,67 @@ class IEvent {
   virtual void Unsubscribe(const std::any& handle) = 0;
 };
 
-// A handler: `{this, &Class::Method}`, `&Function`, or a closure. The first two compare equal by receiver and
-// function, so the same expression removes them again; a closure equals only copies of its Subscriber.
+// A member function bound to its receiver at compile time, so that a raise calls it directly:
+// `event += Bind<&Class::Method>(this);`. Converts to the Subscriber of any event whose payload the method
+// takes.
+template <auto Method, class Receiver>
+struct Bound {
+  Receiver* receiver;
+};
+
+template <auto Method, class Receiver>
+requires std::is_member_function_pointer_v<decltype(Method)>
+constexpr Bound<Method, Receiver> Bind(Receiver* receiver) { return {receiver}; }
+
+namespace Detail {
+template <class Method>
+struct MethodClass;
+template <class Class, class Function>
+struct MethodClass<Function Class::*> {
+  using type = Class;
+};
+}  // namespace Detail
+
+// A handler: `Bind<&Class::Method>(this)`, `&Function`, or a closure. The first two compare equal by receiver
+// and function, so the same expression removes them again; a closure equals only copies of its Subscriber.
 template <class... Ts>
 class Subscriber {
  public:
-  template <class Receiver, class Class, class... Parameters>
-  requires std::derived_from<Receiver, Class> &&(sizeof...(Parameters) == sizeof...(Ts))
-      Subscriber(Receiver* receiver, void (Class::*method)(Parameters...))
-      : receiver_(static_cast<Class*>(receiver)) {
-    Store(method);
-    invoke_ = [](void* self, const Subscriber& subscriber, const Ts&... payload) {
-      (static_cast<Class*>(self)->*subscriber.Stored<decltype(method)>())(payload...);
-    };
+  template <auto Method, class Receiver, class Class = typename Detail::MethodClass<decltype(Method)>::type>
+  requires std::derived_from<Receiver, Class> && std::invocable<decltype(Method), Class*, const Ts&...>
+  Subscriber(Bound<Method, Receiver> bound) : receiver_(static_cast<Class*>(bound.receiver)) {
+    Store(Method);  // for the equality only
+    invoke_ = [](void* self, const Ts&... payload) { (static_cast<Class*>(self)->*Method)(payload...); };
   }
 
+  // The function rides in the receiver's place, so that calling it reads nothing else.
   template <class... Parameters>
   requires(sizeof...(Parameters) == sizeof...(Ts)) Subscriber(void (*function)(Parameters...)) {
+    static_assert(sizeof function == sizeof receiver_);
     Store(function);
-    invoke_ = [](void*, const Subscriber& subscriber, const Ts&... payload) {
-      subscriber.Stored<decltype(function)>()(payload...);
+    std::memcpy(&receiver_, &function, sizeof function);
+    invoke_ = [](void* self, const Ts&... payload) {
+      decltype(function) stored;
+      std::memcpy(&stored, &self, sizeof stored);
+      stored(payload...);
     };
   }
 
   template <class Closure>
   requires std::is_class_v<Closure> &&
       (!std::same_as<Closure, Subscriber>)&&std::invocable<Closure&, const Ts&...> Subscriber(Closure closure)
-      : closure_(std::make_shared<Closure>(std::move(closure))) {
+      : closure_(std::make_shared<Held<Closure>>(std::move(closure))) {
     receiver_ = closure_.get();
-    invoke_ = [](void* self, const Subscriber& subscriber, const Ts&... payload) {
-      const std::shared_ptr<void> alive = subscriber.closure_;  // it may unsubscribe itself
-      (*static_cast<Closure*>(self))(payload...);
+    invoke_ = [](void* self, const Ts&... payload) {
+      Held<Closure>& held = *static_cast<Held<Closure>*>(self);
+      const std::shared_ptr<void> alive = held.shared_from_this();  // it may unsubscribe itself
+      held.closure(payload...);
     };
   }
 
   // The subscriber may be moved or destroyed by the handler; nothing of it is read after the call begins. The
   // receiver goes in the first argument register, where a member function wants it.
-  void operator()(const Ts&... payload) const { invoke_(receiver_, *this, payload...); }
+  void operator()(const Ts&... payload) const { invoke_(receiver_, payload...); }
 
   bool operator==(const Subscriber& other) const {
     return receiver_ == other.receiver_ && std::memcmp(function_, other.function_, sizeof function_) == 0;
@@ -195,14 +219,13 @@ class Subscriber {
     std::memcpy(function_, &pointer, sizeof pointer);
   }
 
-  template <class Pointer>
-  Pointer Stored() const {
-    Pointer pointer;
-    std::memcpy(&pointer, function_, sizeof pointer);
-    return pointer;
-  }
+  template <class Closure>
+  struct Held : std::enable_shared_from_this<Held<Closure>> {
+    explicit Held(Closure&& moved) : closure(std::move(moved)) {}
+    Closure closure;
+  };
 
-  void (*invoke_)(void* receiver, const Subscriber&, const Ts&...) = nullptr;
+  void (*invoke_)(void* receiver, const Ts&...) = nullptr;
   void* receiver_ = nullptr;
   unsigned char function_[2 * sizeof(void*)] = {};
   std::shared_ptr<void> closure_;

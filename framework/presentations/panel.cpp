@@ -24,15 +24,15 @@ void Panel::OnAwake() {
 void Panel::Subscribe() {
   Presentation::Subscribe();
   BaseUIStateMachine& machine = BaseUIStateMachine::GetInstance();
-  machine.stateChanging += {this, &Panel::OnStateChanging};
-  machine.stateUpdated += {this, &Panel::OnStateUpdated};
+  machine.stateChanging += Bind<&Panel::OnStateChanging>(this);
+  machine.stateUpdated += Bind<&Panel::OnStateUpdated>(this);
 }
 
 void Panel::Unsubscribe() {
   Presentation::Unsubscribe();
   BaseUIStateMachine& machine = BaseUIStateMachine::GetInstance();
-  machine.stateChanging -= {this, &Panel::OnStateChanging};
-  machine.stateUpdated -= {this, &Panel::OnStateUpdated};
+  machine.stateChanging -= Bind<&Panel::OnStateChanging>(this);
+  machine.stateUpdated -= Bind<&Panel::OnStateUpdated>(this);
 }
 
 void Panel::OnStateChanging(const std::string& screen, const std::string& popup) {

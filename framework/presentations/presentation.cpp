@@ -1,5 +1,6 @@
 #include "framework/presentations/presentation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/core/events.h"
@@ -16,14 +17,49 @@ void Presentation::Show(Action action) {
   InstantHide();
   Create(true);
   OnStartShowing();
-  showingTween = FinishAfter(showingAnimationTime, &Presentation::OnFinishShowing, std::move(action));
+  const uint32_t token = ++lastToken;
+  showing = {std::move(action), token};
+  if (showingAnimationTime > 0) {
+    showingTween = Sequence({Delay(showingAnimationTime, [this, token] { FinishShowing(token); })});
+  } else {
+    showingTween = {};
+    FinishShowing(token);
+  }
 }
 
 void Presentation::Hide(Action action) {
   if (!isCreated) return;
   std::exchange(showingTween, {}).Kill();
+  showing = {};
+  // Without a hide in progress, no earlier hide's sequence is left to end.
+  if (!hideAnimationRunning) hidings.clear();
   OnStartHiding();
-  FinishAfter(hidingAnimationTime, &Presentation::OnFinishHiding, std::move(action));
+  const uint32_t token = ++lastToken;
+  hidings.push_back({std::move(action), token});
+  if (hidingAnimationTime > 0) {
+    Sequence({Delay(hidingAnimationTime, [this, token] { FinishHiding(token); })});
+  } else {
+    FinishHiding(token);
+  }
+}
+
+void Presentation::FinishShowing(uint32_t token) {
+  Action action;
+  if (showing.token == token) action = std::exchange(showing.action, nullptr);
+  OnFinishShowing();
+  if (action) action();
+}
+
+void Presentation::FinishHiding(uint32_t token) {
+  Action action;
+  const auto pending = std::find_if(hidings.begin(), hidings.end(),
+                                    [token](const Pending& hiding) { return hiding.token == token; });
+  if (pending != hidings.end()) {
+    action = std::move(pending->action);
+    hidings.erase(pending);
+  }
+  OnFinishHiding();
+  if (action) action();
 }
 
 void Presentation::Toggle(Action action) { isCreated ? Hide(std::move(action)) : Show(std::move(action)); }
@@ -86,12 +122,12 @@ void Presentation::CollectInteractableButtons() {
 
 void Presentation::Subscribe() {
   Node::Subscribe();
-  Events::PreReset += {this, &Presentation::OnPreReset};
+  Events::PreReset += Bind<&Presentation::OnPreReset>(this);
 }
 
 void Presentation::Unsubscribe() {
   Node::Unsubscribe();
-  Events::PreReset -= {this, &Presentation::OnPreReset};
+  Events::PreReset -= Bind<&Presentation::OnPreReset>(this);
 }
 
 void Presentation::OnFirstFrame() {
@@ -101,17 +137,6 @@ void Presentation::OnFirstFrame() {
 
 void Presentation::OnPreReset() {
   if (IsHideOnResetNeeded()) InstantHide();
-}
-
-// Answers the pending sequence, or null when the step takes no time.
-TweenSequence Presentation::FinishAfter(float seconds, void (Presentation::*finish)(), Action action) {
-  Action end = [this, finish, action = std::move(action)] {
-    (this->*finish)();
-    if (action) action();
-  };
-  if (seconds > 0) return Sequence({Delay(seconds, std::move(end))});
-  end();
-  return {};
 }
 
 }  // namespace Velora::Presentations

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -65,7 +66,20 @@ class Presentation : public Entities::Node {
   bool hideAnimationRunning = false;
 
  private:
-  TweenSequence FinishAfter(float seconds, void (Presentation::*finish)(), Action action);
+  // A step's action waits here rather than in its sequence's callback, which then holds no more than the
+  // small buffer of a std::function: showing and hiding allocate nothing. The token tells which step it is.
+  struct Pending {
+    Action action;
+    uint32_t token = 0;
+  };
+
+  void FinishShowing(uint32_t token);
+  void FinishHiding(uint32_t token);
+
+  Pending showing;
+  // Hides that overlap each keep their action until their own step ends.
+  std::vector<Pending> hidings;
+  uint32_t lastToken = 0;
 };
 
 }  // namespace Velora::Presentations

@@ -5,7 +5,7 @@
 namespace Velora::Settings::Application {
 
 void Application::OnEnable() {
-  Events::RemoteParametersReceived += {this, &Application::OnRemoteParametersReceived};
+  Events::RemoteParametersReceived += Bind<&Application::OnRemoteParametersReceived>(this);
 }
 
 }  // namespace Velora::Settings::Application

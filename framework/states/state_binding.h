@@ -51,16 +51,18 @@ class StateAttribute : public SubscribeToStateAttribute {
     Unsubscribe(typeid(*instance), WholeObject(instance));
   }
 
-  // Marks a method of T: SubscribeToUIStateAttribute::On<Hud>("UIStateMenuExit", &Hud::UIStateMenuExit).
-  template <class T, class Method>
-  static StateMethod On(std::string_view name, Method method) {
-    return {&typeid(Attribute), &typeid(T), name, [method]([[maybe_unused]] void* instance) {
-              if constexpr (std::is_member_function_pointer_v<Method>) {
-                return Subscriber<>(static_cast<T*>(RequireReceiver(instance)), method);
-              } else {
-                return Subscriber<>(method);
-              }
+  // Marks a method of T: SubscribeToUIStateAttribute::On<Hud, &Hud::UIStateMenuExit>("UIStateMenuExit").
+  template <class T, auto Method>
+  requires std::is_member_function_pointer_v<decltype(Method)>
+  static StateMethod On(std::string_view name) {
+    return {&typeid(Attribute), &typeid(T), name, [](void* instance) {
+              return Subscriber<>(Bind<Method>(static_cast<T*>(RequireReceiver(instance))));
             }};
+  }
+  // Marks a static method of T: On<Hud>("UIStateMenuExit", &Hud::UIStateMenuExit).
+  template <class T>
+  static StateMethod On(std::string_view name, void (*function)()) {
+    return {&typeid(Attribute), &typeid(T), name, [function](void*) { return Subscriber<>(function); }};
   }
 
  private:

@@ -18,8 +18,8 @@ bool IsGeneric(const std::type_info& type) { return engine::FullName(type).find(
 }  // namespace
 
 StateMachineCore::~StateMachineCore() {
-  Events::PreReset -= {this, &StateMachineCore::OnPreReset};
-  Events::Update -= {this, &StateMachineCore::Update};
+  Events::PreReset -= Bind<&StateMachineCore::OnPreReset>(this);
+  Events::Update -= Bind<&StateMachineCore::Update>(this);
 }
 
 void StateMachineCore::Build() {
@@ -27,8 +27,8 @@ void StateMachineCore::Build() {
   CollectStates();
 }
 
-void StateMachineCore::Subscribe() { Events::PreReset += {this, &StateMachineCore::OnPreReset}; }
-void StateMachineCore::SubscribeToUpdate() { Events::Update += {this, &StateMachineCore::Update}; }
+void StateMachineCore::Subscribe() { Events::PreReset += Bind<&StateMachineCore::OnPreReset>(this); }
+void StateMachineCore::SubscribeToUpdate() { Events::Update += Bind<&StateMachineCore::Update>(this); }
 
 void StateMachineCore::CollectStates() {
   for (const StateType& type : GetNestedStatesTypes(*this, true)) {

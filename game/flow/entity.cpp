@@ -6,14 +6,14 @@ namespace Velora::Application::Entities {
 
 void Entity::Subscribe() {
   Node::Subscribe();
-  Events::Pause += {this, &Entity::OnPause};
-  Events::Resume += {this, &Entity::OnResume};
+  Events::Pause += Bind<&Entity::OnPause>(this);
+  Events::Resume += Bind<&Entity::OnResume>(this);
 }
 
 void Entity::Unsubscribe() {
   Node::Unsubscribe();
-  Events::Pause -= {this, &Entity::OnPause};
-  Events::Resume -= {this, &Entity::OnResume};
+  Events::Pause -= Bind<&Entity::OnPause>(this);
+  Events::Resume -= Bind<&Entity::OnResume>(this);
 }
 
 }  // namespace Velora::Application::Entities

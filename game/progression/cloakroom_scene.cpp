@@ -7,8 +7,8 @@ namespace Velora::Application::Entities {
 void CloakroomScene::Subscribe() {
   Node::Subscribe();
   SubscribeChildren();
-  subscriptions[0] = Events::CloakroomState.Connect({this, &CloakroomScene::OnCloakroomState});
-  subscriptions[1] = Events::MenuState.Connect({this, &CloakroomScene::OnMenuState});
+  subscriptions[0] = Events::CloakroomState.Connect(Bind<&CloakroomScene::OnCloakroomState>(this));
+  subscriptions[1] = Events::MenuState.Connect(Bind<&CloakroomScene::OnMenuState>(this));
 }
 
 void CloakroomScene::Unsubscribe() {

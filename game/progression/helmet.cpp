@@ -21,7 +21,7 @@ void Helmet::OnEnable() {
 
 void Helmet::Subscribe() {
   Entity::Subscribe();
-  helmetSubscription = Events::PlayerHelmetChanged.Connect({this, &Helmet::OnPlayerHelmetChanged});
+  helmetSubscription = Events::PlayerHelmetChanged.Connect(Bind<&Helmet::OnPlayerHelmetChanged>(this));
 }
 
 void Helmet::Unsubscribe() {

@@ -19,7 +19,7 @@ void Check(const Settings::RewardsData& data) {
 void Settings::OnEnable() {
   Check(rewardsData);
   remoteParametersSubscription =
-      Velora::Events::RemoteParametersReceived.Connect({this, &Settings::OnRemoteParametersReceived});
+      Velora::Events::RemoteParametersReceived.Connect(Bind<&Settings::OnRemoteParametersReceived>(this));
 }
 
 void Settings::OnRemoteParametersReceived(std::string parameters) {

@@ -81,8 +81,8 @@ void PlayerSkeleton::OnEnable() {
 
 void PlayerSkeleton::Subscribe() {
   Skeleton::Subscribe();
-  skinSubscriptions[0] = Events::CloakroomSkinToneChanged.Connect({this, &Skeleton::SetSkeletonSkinTone});
-  skinSubscriptions[1] = Events::PlayerClothesChanged.Connect({this, &Skeleton::SetSkeletonCloth});
+  skinSubscriptions[0] = Events::CloakroomSkinToneChanged.Connect(Bind<&Skeleton::SetSkeletonSkinTone>(this));
+  skinSubscriptions[1] = Events::PlayerClothesChanged.Connect(Bind<&Skeleton::SetSkeletonCloth>(this));
 }
 
 void PlayerSkeleton::Unsubscribe() {
@@ -101,9 +101,9 @@ void PlayerSkeleton::UpdateSkeletonSkin() {
 void CloakroomSkeleton::Subscribe() {
   PlayerSkeleton::Subscribe();
   purchaseSubscriptions[0] =
-      Events::CloakroomClothBought.Connect({this, &CloakroomSkeleton::OnCloakroomClothBought});
+      Events::CloakroomClothBought.Connect(Bind<&CloakroomSkeleton::OnCloakroomClothBought>(this));
   purchaseSubscriptions[1] =
-      Events::CloakroomHelmetBought.Connect({this, &CloakroomSkeleton::OnCloakroomHelmetBought});
+      Events::CloakroomHelmetBought.Connect(Bind<&CloakroomSkeleton::OnCloakroomHelmetBought>(this));
 }
 
 void CloakroomSkeleton::Unsubscribe() {

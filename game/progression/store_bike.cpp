@@ -40,24 +40,24 @@ void StoreBike::OnEnable() {
 
 void StoreBike::Subscribe() {
   BikeBase::Subscribe();
-  Events::StoreBikeSelectionUpdate += {this, &StoreBike::OnCellChanged};
-  Events::StoreShowed += {this, &StoreBike::OnStoreShowed};
-  Events::StoreBikeSold += {this, &StoreBike::OnCellChanged};
-  Events::StoreBikeBought += {this, &StoreBike::OnBikeBought};
-  Events::StoreBikeSocialUnlock += {this, &StoreBike::OnBikeBought};
-  Events::StoreBikePresetAdded += {this, &StoreBike::OnStoreBikePresetAdded};
-  Events::DuelBikeReceived += {this, &StoreBike::AnimateUnlockWithoutRandom};
+  Events::StoreBikeSelectionUpdate += Bind<&StoreBike::OnCellChanged>(this);
+  Events::StoreShowed += Bind<&StoreBike::OnStoreShowed>(this);
+  Events::StoreBikeSold += Bind<&StoreBike::OnCellChanged>(this);
+  Events::StoreBikeBought += Bind<&StoreBike::OnBikeBought>(this);
+  Events::StoreBikeSocialUnlock += Bind<&StoreBike::OnBikeBought>(this);
+  Events::StoreBikePresetAdded += Bind<&StoreBike::OnStoreBikePresetAdded>(this);
+  Events::DuelBikeReceived += Bind<&StoreBike::AnimateUnlockWithoutRandom>(this);
 }
 
 void StoreBike::Unsubscribe() {
   BikeBase::Unsubscribe();
-  Events::StoreBikeSelectionUpdate -= {this, &StoreBike::OnCellChanged};
-  Events::StoreShowed -= {this, &StoreBike::OnStoreShowed};
-  Events::StoreBikeSold -= {this, &StoreBike::OnCellChanged};
-  Events::StoreBikeBought -= {this, &StoreBike::OnBikeBought};
-  Events::StoreBikeSocialUnlock -= {this, &StoreBike::OnBikeBought};
-  Events::StoreBikePresetAdded -= {this, &StoreBike::OnStoreBikePresetAdded};
-  Events::DuelBikeReceived -= {this, &StoreBike::AnimateUnlockWithoutRandom};
+  Events::StoreBikeSelectionUpdate -= Bind<&StoreBike::OnCellChanged>(this);
+  Events::StoreShowed -= Bind<&StoreBike::OnStoreShowed>(this);
+  Events::StoreBikeSold -= Bind<&StoreBike::OnCellChanged>(this);
+  Events::StoreBikeBought -= Bind<&StoreBike::OnBikeBought>(this);
+  Events::StoreBikeSocialUnlock -= Bind<&StoreBike::OnBikeBought>(this);
+  Events::StoreBikePresetAdded -= Bind<&StoreBike::OnStoreBikePresetAdded>(this);
+  Events::DuelBikeReceived -= Bind<&StoreBike::AnimateUnlockWithoutRandom>(this);
 }
 
 void StoreBike::OnCellChanged(int cellIndex) { UpdateBikeView(BikesManager::GetBikeCellData(cellIndex)); }

@@ -74,10 +74,10 @@ void Bike::Unsubscribe() {
   for (Wheel* wheel : GetWheels()) wheel->Unsubscribe();
 }
 
-void Bike::CharacterSubscribe() { character->stateCrash += {this, &Bike::OnCharacterCrashed}; }
+void Bike::CharacterSubscribe() { character->stateCrash += Bind<&Bike::OnCharacterCrashed>(this); }
 
 void Bike::CharacterUnsubscribe() {
-  if (character) character->stateCrash -= {this, &Bike::OnCharacterCrashed};
+  if (character) character->stateCrash -= Bind<&Bike::OnCharacterCrashed>(this);
 }
 
 void Bike::OnReset() {

@@ -24,15 +24,15 @@ void Bone::OnAwake() {
 }
 
 void Bone::Subscribe() {
-  character->stateNormal += {this, &Bone::OnCharacterStateNormal};
-  character->stateCrash += {this, &Bone::OnCharacterStateCrash};
-  character->reset += {this, &Bone::OnReset};
+  character->stateNormal += Bind<&Bone::OnCharacterStateNormal>(this);
+  character->stateCrash += Bind<&Bone::OnCharacterStateCrash>(this);
+  character->reset += Bind<&Bone::OnReset>(this);
 }
 
 void Bone::Unsubscribe() {
-  character->stateNormal -= {this, &Bone::OnCharacterStateNormal};
-  character->stateCrash -= {this, &Bone::OnCharacterStateCrash};
-  character->reset -= {this, &Bone::OnReset};
+  character->stateNormal -= Bind<&Bone::OnCharacterStateNormal>(this);
+  character->stateCrash -= Bind<&Bone::OnCharacterStateCrash>(this);
+  character->reset -= Bind<&Bone::OnReset>(this);
 }
 
 void Bone::OnReset() {

@@ -64,12 +64,12 @@ void Bot::OnCreate() {
 
 void Bot::Subscribe() {
   Character::Subscribe();
-  Events::PlayerFinished += {this, &Bot::OnPlayerFinished};
+  Events::PlayerFinished += Bind<&Bot::OnPlayerFinished>(this);
 }
 
 void Bot::Unsubscribe() {
   Character::Unsubscribe();
-  Events::PlayerFinished -= {this, &Bot::OnPlayerFinished};
+  Events::PlayerFinished -= Bind<&Bot::OnPlayerFinished>(this);
 }
 
 void Bot::OnFrame() {

@@ -14,16 +14,16 @@ void BotHitArea::OnAwake() {
 
 void BotHitArea::Subscribe() {
   Node::Subscribe();
-  player->stateNormal += {this, &BotHitArea::EnableCollider};
-  player->stateCrash += {this, &BotHitArea::DisableCollider};
-  player->stateFinish += {this, &BotHitArea::DisableCollider};
+  player->stateNormal += Bind<&BotHitArea::EnableCollider>(this);
+  player->stateCrash += Bind<&BotHitArea::DisableCollider>(this);
+  player->stateFinish += Bind<&BotHitArea::DisableCollider>(this);
 }
 
 void BotHitArea::Unsubscribe() {
   Node::Unsubscribe();
-  player->stateNormal -= {this, &BotHitArea::EnableCollider};
-  player->stateCrash -= {this, &BotHitArea::DisableCollider};
-  player->stateFinish -= {this, &BotHitArea::DisableCollider};
+  player->stateNormal -= Bind<&BotHitArea::EnableCollider>(this);
+  player->stateCrash -= Bind<&BotHitArea::DisableCollider>(this);
+  player->stateFinish -= Bind<&BotHitArea::DisableCollider>(this);
 }
 
 void BotHitArea::OnTriggerEnter(engine::Collider& other) {

@@ -7,12 +7,12 @@ namespace Velora::Application::Entities {
 void BotSkeleton::Subscribe() {
   Entity::Subscribe();
   engine::NotNull(character, "The rider of a bot's body").stateStart +=
-      {this, &BotSkeleton::OnCharacterStateStart};
+      Bind<&BotSkeleton::OnCharacterStateStart>(this);
 }
 
 void BotSkeleton::Unsubscribe() {
   Entity::Unsubscribe();
-  if (character) character->stateStart -= {this, &BotSkeleton::OnCharacterStateStart};
+  if (character) character->stateStart -= Bind<&BotSkeleton::OnCharacterStateStart>(this);
 }
 
 }  // namespace Velora::Application::Entities

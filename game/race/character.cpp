@@ -52,18 +52,18 @@ void Character::Subscribe() {
   Entity::Subscribe();
   SubscribeChildren();
   SubscribeBones();
-  Events::MenuState += {this, &Character::OnMenuState};
-  Events::GameState += {this, &Character::OnGameState};
-  Events::WorldShiftBackBy += {this, &Character::OnWorldShiftBackBy};
+  Events::MenuState += Bind<&Character::OnMenuState>(this);
+  Events::GameState += Bind<&Character::OnGameState>(this);
+  Events::WorldShiftBackBy += Bind<&Character::OnWorldShiftBackBy>(this);
 }
 
 void Character::Unsubscribe() {
   Entity::Unsubscribe();
   UnsubscribeChildren();
   UnsubscribeBones();
-  Events::MenuState -= {this, &Character::OnMenuState};
-  Events::GameState -= {this, &Character::OnGameState};
-  Events::WorldShiftBackBy -= {this, &Character::OnWorldShiftBackBy};
+  Events::MenuState -= Bind<&Character::OnMenuState>(this);
+  Events::GameState -= Bind<&Character::OnGameState>(this);
+  Events::WorldShiftBackBy -= Bind<&Character::OnWorldShiftBackBy>(this);
 }
 
 void Character::SubscribeBones() {

@@ -8,27 +8,27 @@ namespace Velora::Application::Entities {
 
 void CharacterCollider::Subscribe() {
   Entity::Subscribe();
-  Events::GameState += {this, &CharacterCollider::OnGameState};
-  Events::FinishState += {this, &CharacterCollider::OnFinishState};
+  Events::GameState += Bind<&CharacterCollider::OnGameState>(this);
+  Events::FinishState += Bind<&CharacterCollider::OnFinishState>(this);
 }
 
 void CharacterCollider::Unsubscribe() {
   Entity::Unsubscribe();
-  Events::GameState -= {this, &CharacterCollider::OnGameState};
-  Events::FinishState -= {this, &CharacterCollider::OnFinishState};
+  Events::GameState -= Bind<&CharacterCollider::OnGameState>(this);
+  Events::FinishState -= Bind<&CharacterCollider::OnFinishState>(this);
 }
 
 void CharacterCollider::BindToCharacter(Character& value) {
   character = &value;
-  character->stateCrash += {this, &CharacterCollider::OnStateCrash};
-  character->stateNormal += {this, &CharacterCollider::OnStateNormal};
+  character->stateCrash += Bind<&CharacterCollider::OnStateCrash>(this);
+  character->stateNormal += Bind<&CharacterCollider::OnStateNormal>(this);
   SetPosition(character->GetPosition());
 }
 
 void CharacterCollider::UnbindToCharacter() {
   if (!character) return;
-  character->stateCrash -= {this, &CharacterCollider::OnStateCrash};
-  character->stateNormal -= {this, &CharacterCollider::OnStateNormal};
+  character->stateCrash -= Bind<&CharacterCollider::OnStateCrash>(this);
+  character->stateNormal -= Bind<&CharacterCollider::OnStateNormal>(this);
   character = nullptr;
 }
 

@@ -21,9 +21,9 @@ void CharacterPlace::OnAwake() {
 
 void CharacterPlace::OnCreate() { ResetText(); }
 
-void CharacterPlace::Subscribe() { Events::Reset += {this, &CharacterPlace::OnReset}; }
+void CharacterPlace::Subscribe() { Events::Reset += Bind<&CharacterPlace::OnReset>(this); }
 
-void CharacterPlace::Unsubscribe() { Events::Reset -= {this, &CharacterPlace::OnReset}; }
+void CharacterPlace::Unsubscribe() { Events::Reset -= Bind<&CharacterPlace::OnReset>(this); }
 
 void CharacterPlace::OnReset() { ResetText(); }
 

@@ -45,26 +45,26 @@ void Player::OnCreate() {
 
 void Player::Subscribe() {
   Character::Subscribe();
-  Events::PointerDown += {this, &Player::OnPointerDown};
-  Events::PointerUp += {this, &Player::OnPointerUp};
-  Events::PointerMove += {this, &Player::OnPointerMove};
-  Events::PlayerFlipped += {this, &Player::OnPlayerFlipped};
-  Events::StoreBikeForGameSelected += {this, &Player::OnStoreBikeForGameSelected};
-  Events::LevelTypeChanged += {this, &Player::OnLevelTypeChanged};
-  Events::PlayerPerfectParticlesStart += {this, &Player::OnPlayerPerfectParticlesStart};
-  Events::PlayerPerfectParticlesEnd += {this, &Player::OnPlayerPerfectParticlesEnd};
+  Events::PointerDown += Bind<&Player::OnPointerDown>(this);
+  Events::PointerUp += Bind<&Player::OnPointerUp>(this);
+  Events::PointerMove += Bind<&Player::OnPointerMove>(this);
+  Events::PlayerFlipped += Bind<&Player::OnPlayerFlipped>(this);
+  Events::StoreBikeForGameSelected += Bind<&Player::OnStoreBikeForGameSelected>(this);
+  Events::LevelTypeChanged += Bind<&Player::OnLevelTypeChanged>(this);
+  Events::PlayerPerfectParticlesStart += Bind<&Player::OnPlayerPerfectParticlesStart>(this);
+  Events::PlayerPerfectParticlesEnd += Bind<&Player::OnPlayerPerfectParticlesEnd>(this);
 }
 
 void Player::Unsubscribe() {
   Character::Unsubscribe();
-  Events::PointerDown -= {this, &Player::OnPointerDown};
-  Events::PointerUp -= {this, &Player::OnPointerUp};
-  Events::PointerMove -= {this, &Player::OnPointerMove};
-  Events::PlayerFlipped -= {this, &Player::OnPlayerFlipped};
-  Events::StoreBikeForGameSelected -= {this, &Player::OnStoreBikeForGameSelected};
-  Events::LevelTypeChanged -= {this, &Player::OnLevelTypeChanged};
-  Events::PlayerPerfectParticlesStart -= {this, &Player::OnPlayerPerfectParticlesStart};
-  Events::PlayerPerfectParticlesEnd -= {this, &Player::OnPlayerPerfectParticlesEnd};
+  Events::PointerDown -= Bind<&Player::OnPointerDown>(this);
+  Events::PointerUp -= Bind<&Player::OnPointerUp>(this);
+  Events::PointerMove -= Bind<&Player::OnPointerMove>(this);
+  Events::PlayerFlipped -= Bind<&Player::OnPlayerFlipped>(this);
+  Events::StoreBikeForGameSelected -= Bind<&Player::OnStoreBikeForGameSelected>(this);
+  Events::LevelTypeChanged -= Bind<&Player::OnLevelTypeChanged>(this);
+  Events::PlayerPerfectParticlesStart -= Bind<&Player::OnPlayerPerfectParticlesStart>(this);
+  Events::PlayerPerfectParticlesEnd -= Bind<&Player::OnPlayerPerfectParticlesEnd>(this);
 }
 
 void Player::Reset() {

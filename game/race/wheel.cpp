@@ -19,8 +19,9 @@ void Wheel::OnAwake() {
 void Wheel::Subscribe() {
   Entity::Subscribe();
   subscriptions[0] =
-      Events::PlayerPerfectParticlesStart.Connect({this, &Wheel::OnPlayerPerfectParticlesStart});
-  subscriptions[1] = Events::PlayerPerfectParticlesEnd.Connect({this, &Wheel::OnPlayerPerfectParticlesEnd});
+      Events::PlayerPerfectParticlesStart.Connect(Bind<&Wheel::OnPlayerPerfectParticlesStart>(this));
+  subscriptions[1] =
+      Events::PlayerPerfectParticlesEnd.Connect(Bind<&Wheel::OnPlayerPerfectParticlesEnd>(this));
 }
 
 void Wheel::Unsubscribe() {

@@ -12,12 +12,13 @@ namespace Velora::Application::Entities {
 Generator::Generator() { Generator::Subscribe(); }
 
 void Generator::Subscribe() {
-  subscriptions[0] = Velora::Events::Reset.Connect({this, &Generator::OnReset});
+  subscriptions[0] = Velora::Events::Reset.Connect(Bind<&Generator::OnReset>(this));
   subscriptions[1] =
-      Events::GenerationGenerateRequest.Connect({this, &Generator::OnGenerationGenerateRequest});
-  subscriptions[2] = Events::GenerationUpdateRequest.Connect({this, &Generator::OnGenerationUpdateRequest});
-  subscriptions[3] = Events::GenerationClearRequest.Connect({this, &Generator::OnGenerationClearRequest});
-  subscriptions[4] = Events::WorldShiftBackBy.Connect({this, &Generator::OnWorldShiftBackBy});
+      Events::GenerationGenerateRequest.Connect(Bind<&Generator::OnGenerationGenerateRequest>(this));
+  subscriptions[2] =
+      Events::GenerationUpdateRequest.Connect(Bind<&Generator::OnGenerationUpdateRequest>(this));
+  subscriptions[3] = Events::GenerationClearRequest.Connect(Bind<&Generator::OnGenerationClearRequest>(this));
+  subscriptions[4] = Events::WorldShiftBackBy.Connect(Bind<&Generator::OnWorldShiftBackBy>(this));
 }
 
 void Generator::OnReset() {

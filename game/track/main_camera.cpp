@@ -61,42 +61,42 @@ void MainCamera::Subscribe() {
   Camera::Subscribe();
   // The scene is adopted before any manager's boot step, so the rig is back at the player by the time the
   // track is generated ahead of it.
-  Velora::Events::PostReset += {this, &MainCamera::OnPostReset};
-  Events::GameState += {this, &MainCamera::OnGameState};
-  Events::RentState += {this, &MainCamera::OnRentState};
-  Events::MenuState += {this, &MainCamera::OnMenuState};
-  Events::MapState += {this, &MainCamera::OnMapState};
-  Events::StoreShowed += {this, &MainCamera::OnStoreShowed};
-  Events::DailyRewardState += {this, &MainCamera::OnDailyRewardState};
-  Events::DailyRewardShowed += {this, &MainCamera::OnDailyRewardShowed};
-  Events::DailyRewardScrollMoved += {this, &MainCamera::OnDailyRewardScrollMoved};
-  Events::CloakroomState += {this, &MainCamera::OnCloakroomState};
-  Events::CameraResetRequest += {this, &MainCamera::OnCameraResetRequest};
-  Events::PlayerFinished += {this, &MainCamera::OnPlayerFinished};
-  Events::PlayerFlipBoost += {this, &MainCamera::OnPlayerFlipBoost};
-  Events::WorldShiftBackBy += {this, &MainCamera::OnWorldShiftBackBy};
-  Events::Pause += {this, &MainCamera::OnPause};
-  Events::Resume += {this, &MainCamera::OnResume};
+  Velora::Events::PostReset += Bind<&MainCamera::OnPostReset>(this);
+  Events::GameState += Bind<&MainCamera::OnGameState>(this);
+  Events::RentState += Bind<&MainCamera::OnRentState>(this);
+  Events::MenuState += Bind<&MainCamera::OnMenuState>(this);
+  Events::MapState += Bind<&MainCamera::OnMapState>(this);
+  Events::StoreShowed += Bind<&MainCamera::OnStoreShowed>(this);
+  Events::DailyRewardState += Bind<&MainCamera::OnDailyRewardState>(this);
+  Events::DailyRewardShowed += Bind<&MainCamera::OnDailyRewardShowed>(this);
+  Events::DailyRewardScrollMoved += Bind<&MainCamera::OnDailyRewardScrollMoved>(this);
+  Events::CloakroomState += Bind<&MainCamera::OnCloakroomState>(this);
+  Events::CameraResetRequest += Bind<&MainCamera::OnCameraResetRequest>(this);
+  Events::PlayerFinished += Bind<&MainCamera::OnPlayerFinished>(this);
+  Events::PlayerFlipBoost += Bind<&MainCamera::OnPlayerFlipBoost>(this);
+  Events::WorldShiftBackBy += Bind<&MainCamera::OnWorldShiftBackBy>(this);
+  Events::Pause += Bind<&MainCamera::OnPause>(this);
+  Events::Resume += Bind<&MainCamera::OnResume>(this);
 }
 
 void MainCamera::Unsubscribe() {
   Camera::Unsubscribe();
-  Velora::Events::PostReset -= {this, &MainCamera::OnPostReset};
-  Events::GameState -= {this, &MainCamera::OnGameState};
-  Events::RentState -= {this, &MainCamera::OnRentState};
-  Events::MenuState -= {this, &MainCamera::OnMenuState};
-  Events::MapState -= {this, &MainCamera::OnMapState};
-  Events::StoreShowed -= {this, &MainCamera::OnStoreShowed};
-  Events::DailyRewardState -= {this, &MainCamera::OnDailyRewardState};
-  Events::DailyRewardShowed -= {this, &MainCamera::OnDailyRewardShowed};
-  Events::DailyRewardScrollMoved -= {this, &MainCamera::OnDailyRewardScrollMoved};
-  Events::CloakroomState -= {this, &MainCamera::OnCloakroomState};
-  Events::CameraResetRequest -= {this, &MainCamera::OnCameraResetRequest};
-  Events::PlayerFinished -= {this, &MainCamera::OnPlayerFinished};
-  Events::PlayerFlipBoost -= {this, &MainCamera::OnPlayerFlipBoost};
-  Events::WorldShiftBackBy -= {this, &MainCamera::OnWorldShiftBackBy};
-  Events::Pause -= {this, &MainCamera::OnPause};
-  Events::Resume -= {this, &MainCamera::OnResume};
+  Velora::Events::PostReset -= Bind<&MainCamera::OnPostReset>(this);
+  Events::GameState -= Bind<&MainCamera::OnGameState>(this);
+  Events::RentState -= Bind<&MainCamera::OnRentState>(this);
+  Events::MenuState -= Bind<&MainCamera::OnMenuState>(this);
+  Events::MapState -= Bind<&MainCamera::OnMapState>(this);
+  Events::StoreShowed -= Bind<&MainCamera::OnStoreShowed>(this);
+  Events::DailyRewardState -= Bind<&MainCamera::OnDailyRewardState>(this);
+  Events::DailyRewardShowed -= Bind<&MainCamera::OnDailyRewardShowed>(this);
+  Events::DailyRewardScrollMoved -= Bind<&MainCamera::OnDailyRewardScrollMoved>(this);
+  Events::CloakroomState -= Bind<&MainCamera::OnCloakroomState>(this);
+  Events::CameraResetRequest -= Bind<&MainCamera::OnCameraResetRequest>(this);
+  Events::PlayerFinished -= Bind<&MainCamera::OnPlayerFinished>(this);
+  Events::PlayerFlipBoost -= Bind<&MainCamera::OnPlayerFlipBoost>(this);
+  Events::WorldShiftBackBy -= Bind<&MainCamera::OnWorldShiftBackBy>(this);
+  Events::Pause -= Bind<&MainCamera::OnPause>(this);
+  Events::Resume -= Bind<&MainCamera::OnResume>(this);
 }
 
 Player* MainCamera::player() const { return Managers::PlayerManager::player(); }

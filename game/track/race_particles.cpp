@@ -21,21 +21,21 @@ bool IsLocationDusty() {
 void RiderParticle::Subscribe() {
   Node::Subscribe();
   character = &engine::NotNull(gameObject().GetComponentInParent<Character>(), "The particle's rider");
-  Velora::Events::Reset += {this, &RiderParticle::StopEmission};
-  Velora::Events::Update += {this, &RiderParticle::OnUpdate};
-  character->stateCrash += {this, &RiderParticle::StopEmission};
-  character->stateStop += {this, &RiderParticle::StopEmission};
-  character->characterJumped += {this, &RiderParticle::StopEmission};
+  Velora::Events::Reset += Bind<&RiderParticle::StopEmission>(this);
+  Velora::Events::Update += Bind<&RiderParticle::OnUpdate>(this);
+  character->stateCrash += Bind<&RiderParticle::StopEmission>(this);
+  character->stateStop += Bind<&RiderParticle::StopEmission>(this);
+  character->characterJumped += Bind<&RiderParticle::StopEmission>(this);
 }
 
 void RiderParticle::Unsubscribe() {
   Node::Unsubscribe();
-  Velora::Events::Reset -= {this, &RiderParticle::StopEmission};
-  Velora::Events::Update -= {this, &RiderParticle::OnUpdate};
+  Velora::Events::Reset -= Bind<&RiderParticle::StopEmission>(this);
+  Velora::Events::Update -= Bind<&RiderParticle::OnUpdate>(this);
   if (!character) return;
-  character->stateCrash -= {this, &RiderParticle::StopEmission};
-  character->stateStop -= {this, &RiderParticle::StopEmission};
-  character->characterJumped -= {this, &RiderParticle::StopEmission};
+  character->stateCrash -= Bind<&RiderParticle::StopEmission>(this);
+  character->stateStop -= Bind<&RiderParticle::StopEmission>(this);
+  character->characterJumped -= Bind<&RiderParticle::StopEmission>(this);
   // At a reset the bike is taken away before this effect's own handler has had its turn.
   StopEmission();
 }
@@ -58,11 +58,11 @@ void BoostParticle::OnEnable() {
 
 void BoostParticle::Subscribe() {
   RiderParticle::Subscribe();
-  boostSubscriptions[0] = Events::PlayerFlipBoost.Connect({this, &BoostParticle::OnPlayerFlipBoost});
+  boostSubscriptions[0] = Events::PlayerFlipBoost.Connect(Bind<&BoostParticle::OnPlayerFlipBoost>(this));
   boostSubscriptions[1] =
-      Events::PlayerPerfectParticlesEnd.Connect({this, &BoostParticle::OnPlayerPerfectParticlesEnd});
+      Events::PlayerPerfectParticlesEnd.Connect(Bind<&BoostParticle::OnPlayerPerfectParticlesEnd>(this));
   boostSubscriptions[2] =
-      Events::PlayerPerfectParticlesStart.Connect({this, &BoostParticle::OnPlayerPerfectParticlesStart});
+      Events::PlayerPerfectParticlesStart.Connect(Bind<&BoostParticle::OnPlayerPerfectParticlesStart>(this));
 }
 
 void BoostParticle::Unsubscribe() {
@@ -117,7 +117,7 @@ void DustParticle::OnEnable() {
 
 void DustParticle::Subscribe() {
   RiderParticle::Subscribe();
-  landingSubscription = Events::PlayerLanded.Connect({this, &DustParticle::Play});
+  landingSubscription = Events::PlayerLanded.Connect(Bind<&DustParticle::Play>(this));
 }
 
 void DustParticle::Unsubscribe() {

@@ -55,13 +55,13 @@ void DailyRewardGarageItem::Setup(int calendarDay) {
 void DailyRewardGarageItem::Subscribe() {
   Element::Subscribe();
   Events::DailyRewardProgressFinishFilled +=
-      {this, &DailyRewardGarageItem::OnDailyRewardProgressFinishFilled};
+      Bind<&DailyRewardGarageItem::OnDailyRewardProgressFinishFilled>(this);
 }
 
 void DailyRewardGarageItem::Unsubscribe() {
   Element::Unsubscribe();
   Events::DailyRewardProgressFinishFilled -=
-      {this, &DailyRewardGarageItem::OnDailyRewardProgressFinishFilled};
+      Bind<&DailyRewardGarageItem::OnDailyRewardProgressFinishFilled>(this);
 }
 
 void DailyRewardGarageItem::OnDailyRewardProgressFinishFilled() {
@@ -155,20 +155,20 @@ void GenerationGarageItemContainer::Release(GenerationGarageItem& item) {
 
 void DailyRewardGarageController::Subscribe() {
   Node::Subscribe();
-  Events::DailyRewardState += {this, &DailyRewardGarageController::GenerateGarage};
-  Events::MenuState += {this, &DailyRewardGarageController::OnMenuState};
-  Events::DailyRewardPageChanged += {this, &DailyRewardGarageController::OnDailyRewardPageChanged};
+  Events::DailyRewardState += Bind<&DailyRewardGarageController::GenerateGarage>(this);
+  Events::MenuState += Bind<&DailyRewardGarageController::OnMenuState>(this);
+  Events::DailyRewardPageChanged += Bind<&DailyRewardGarageController::OnDailyRewardPageChanged>(this);
   Events::DailyRewardProgressFinishFilled +=
-      {this, &DailyRewardGarageController::OnDailyRewardProgressFinishFilled};
+      Bind<&DailyRewardGarageController::OnDailyRewardProgressFinishFilled>(this);
 }
 
 void DailyRewardGarageController::Unsubscribe() {
   Node::Unsubscribe();
-  Events::DailyRewardState -= {this, &DailyRewardGarageController::GenerateGarage};
-  Events::MenuState -= {this, &DailyRewardGarageController::OnMenuState};
-  Events::DailyRewardPageChanged -= {this, &DailyRewardGarageController::OnDailyRewardPageChanged};
+  Events::DailyRewardState -= Bind<&DailyRewardGarageController::GenerateGarage>(this);
+  Events::MenuState -= Bind<&DailyRewardGarageController::OnMenuState>(this);
+  Events::DailyRewardPageChanged -= Bind<&DailyRewardGarageController::OnDailyRewardPageChanged>(this);
   Events::DailyRewardProgressFinishFilled -=
-      {this, &DailyRewardGarageController::OnDailyRewardProgressFinishFilled};
+      Bind<&DailyRewardGarageController::OnDailyRewardProgressFinishFilled>(this);
 }
 
 void DailyRewardGarageController::GenerateGarage() {
@@ -283,15 +283,15 @@ void DailyRewardScene::OnAwake() {
 void DailyRewardScene::Subscribe() {
   Node::Subscribe();
   SubscribeChildren();
-  Events::DailyRewardState += {this, &DailyRewardScene::OnDailyRewardState};
-  Events::MenuState += {this, &DailyRewardScene::OnMenuState};
+  Events::DailyRewardState += Bind<&DailyRewardScene::OnDailyRewardState>(this);
+  Events::MenuState += Bind<&DailyRewardScene::OnMenuState>(this);
 }
 
 void DailyRewardScene::Unsubscribe() {
   Node::Unsubscribe();
   UnsubscribeChildren();
-  Events::DailyRewardState -= {this, &DailyRewardScene::OnDailyRewardState};
-  Events::MenuState -= {this, &DailyRewardScene::OnMenuState};
+  Events::DailyRewardState -= Bind<&DailyRewardScene::OnDailyRewardState>(this);
+  Events::MenuState -= Bind<&DailyRewardScene::OnMenuState>(this);
 }
 
 void DailyRewardScene::OnLateFrame() {

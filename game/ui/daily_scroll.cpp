@@ -62,8 +62,8 @@ void DailyProgressbarItemContainer::OnEnable() {
   if (listening_ || !Directors::Director::IsApplicationStarted()) return;
   listening_ = true;
   Events::DailyRewardProgressFinishFilled +=
-      {this, &DailyProgressbarItemContainer::OnDailyRewardProgressFinishFilled};
-  Rewards::Events::RewardStateAvailable += {this, &DailyProgressbarItemContainer::OnRewardStateAvailable};
+      Bind<&DailyProgressbarItemContainer::OnDailyRewardProgressFinishFilled>(this);
+  Rewards::Events::RewardStateAvailable += Bind<&DailyProgressbarItemContainer::OnRewardStateAvailable>(this);
 }
 
 void DailyProgressbarItemContainer::OnDisable() {
@@ -74,8 +74,8 @@ void DailyProgressbarItemContainer::OnDisable() {
 void DailyProgressbarItemContainer::StopListening() {
   if (!std::exchange(listening_, false)) return;
   Events::DailyRewardProgressFinishFilled -=
-      {this, &DailyProgressbarItemContainer::OnDailyRewardProgressFinishFilled};
-  Rewards::Events::RewardStateAvailable -= {this, &DailyProgressbarItemContainer::OnRewardStateAvailable};
+      Bind<&DailyProgressbarItemContainer::OnDailyRewardProgressFinishFilled>(this);
+  Rewards::Events::RewardStateAvailable -= Bind<&DailyProgressbarItemContainer::OnRewardStateAvailable>(this);
 }
 
 void DailyProgressbarItemContainer::OnDailyRewardProgressFinishFilled() {

@@ -51,17 +51,17 @@ void MapScene::OnAwake() {
 void MapScene::Subscribe() {
   Element::Subscribe();
   SubscribeChildren();
-  Events::MapState += {this, &MapScene::OnMapState};
-  Events::MenuState += {this, &MapScene::OnMenuState};
-  Events::LocationScrollRequest += {this, &MapScene::OnLocationScrollRequest};
+  Events::MapState += Bind<&MapScene::OnMapState>(this);
+  Events::MenuState += Bind<&MapScene::OnMenuState>(this);
+  Events::LocationScrollRequest += Bind<&MapScene::OnLocationScrollRequest>(this);
 }
 
 void MapScene::Unsubscribe() {
   Element::Unsubscribe();
   UnsubscribeChildren();
-  Events::MapState -= {this, &MapScene::OnMapState};
-  Events::MenuState -= {this, &MapScene::OnMenuState};
-  Events::LocationScrollRequest -= {this, &MapScene::OnLocationScrollRequest};
+  Events::MapState -= Bind<&MapScene::OnMapState>(this);
+  Events::MenuState -= Bind<&MapScene::OnMenuState>(this);
+  Events::LocationScrollRequest -= Bind<&MapScene::OnLocationScrollRequest>(this);
 }
 
 float MapScene::GetTargetPosition(Location::Type type) const { return LocationField(positions, type); }

@@ -7,15 +7,15 @@ namespace Velora::Application::Entities {
 
 void StoreScene::Subscribe() {
   Element::Subscribe();
-  Events::StoreState += {this, &StoreScene::OnStoreState};
-  Events::MenuState += {this, &StoreScene::OnMenuState};
+  Events::StoreState += Bind<&StoreScene::OnStoreState>(this);
+  Events::MenuState += Bind<&StoreScene::OnMenuState>(this);
   SubscribeChildrenOfType<StoreBike>();
 }
 
 void StoreScene::Unsubscribe() {
   Element::Unsubscribe();
-  Events::StoreState -= {this, &StoreScene::OnStoreState};
-  Events::MenuState -= {this, &StoreScene::OnMenuState};
+  Events::StoreState -= Bind<&StoreScene::OnStoreState>(this);
+  Events::MenuState -= Bind<&StoreScene::OnMenuState>(this);
   UnsubscribeChildrenOfType<StoreBike>();
 }
 

@@ -23,8 +23,8 @@ struct Board {
     char letter;
   };
 
-  void Add(char letter) { event += {&listeners[letter - 'a'], &Listener::OnRaised}; }
-  void Remove(char letter) { event -= {&listeners[letter - 'a'], &Listener::OnRaised}; }
+  void Add(char letter) { event += Bind<&Listener::OnRaised>(&listeners[letter - 'a']); }
+  void Remove(char letter) { event -= Bind<&Listener::OnRaised>(&listeners[letter - 'a']); }
   std::string Raise() {
     trace.clear();
     try {
@@ -90,7 +90,7 @@ TEST(Event, DispatchGoesOnByTheCursorWhenTheListIsReplacedOrGrowsOrAnInnerRaiseT
       {"is given another list", "abc", 'b',
        [](Board& b) {
          Event<> other;
-         other += {&b.listeners[3], &Board::Listener::OnRaised};
+         other += Bind<&Board::Listener::OnRaised>(&b.listeners[3]);
          b.event = other;
        },
        "ab", "d"},
@@ -133,16 +133,21 @@ TEST(Event, SubscribersAreToldApartByFunctionAndARaiseAllocatesNothing) {
   Event<int> event;
   DerivedAdder adder;
   event += &AddOnce;
-  event += {&adder, &Adder::OnTens};
-  event += {&adder, &Adder::OnHundreds};
+  event += Bind<&Adder::OnTens>(&adder);
+  event += Bind<&Adder::OnHundreds>(&adder);
   event += [](int amount) { total += 1000 * amount; };
   EXPECT_EQ(test::CountAllocations([&] { event.Call(1); }), 0);
   EXPECT_EQ(total, 1111);
 
-  event -= {&adder, &Adder::OnHundreds};
+  event -= Bind<&Adder::OnHundreds>(&adder);
   event -= &AddOnce;
   event.Call(2);
   EXPECT_EQ(total, 1111 + 2020);
+
+  // Only the object and the method count, not the static type of the receiver.
+  event -= Bind<&Adder::OnTens>(static_cast<Adder*>(&adder));
+  event.Call(3);
+  EXPECT_EQ(total, 1111 + 2020 + 3000);
 }
 
 TEST(Event, UntypedSubscriptions) {
@@ -180,7 +185,9 @@ struct Owners {
   };
 
   Connection& Of(char letter) { return connections[letter - 'a']; }
-  void Connect(char letter) { Of(letter) = event.Connect({&listeners[letter - 'a'], &Listener::OnRaised}); }
+  void Connect(char letter) {
+    Of(letter) = event.Connect(Bind<&Listener::OnRaised>(&listeners[letter - 'a']));
+  }
   std::string Raise() {
     trace.clear();
     event.Call();
@@ -225,9 +232,9 @@ TEST(Connection, OwnsOneSubscriptionUntilItsScopeEnds) {
   Event<int> event;
   DerivedAdder adder;
   total = 0;
-  event += {&adder, &Adder::OnTens};
+  event += Bind<&Adder::OnTens>(&adder);
   {
-    const Connection same = event.Connect({&adder, &Adder::OnTens});
+    const Connection same = event.Connect(Bind<&Adder::OnTens>(&adder));
     const Connection closure = event.Connect([](int amount) { total += 1000 * amount; });
     EXPECT_EQ(event.size(), 3u);
     EXPECT_EQ(test::CountAllocations([&] { event.Call(1); }), 0);
@@ -235,7 +242,7 @@ TEST(Connection, OwnsOneSubscriptionUntilItsScopeEnds) {
   }
   // Only the connection's own subscription went, not the equal one added by hand.
   EXPECT_EQ(event.size(), 1u);
-  event -= {&adder, &Adder::OnTens};
+  event -= Bind<&Adder::OnTens>(&adder);
   EXPECT_EQ(event.size(), 0u);
 
   Connection outer;
@@ -252,9 +259,9 @@ TEST(Connection, OwnsOneSubscriptionUntilItsScopeEnds) {
   EXPECT_EQ(event.size(), 1u) << "a released subscription stays";
 
   // Removed by hand first: the connection's end then takes nothing else.
-  Connection handle = event.Connect({&adder, &Adder::OnHundreds});
-  event -= {&adder, &Adder::OnHundreds};
-  event += {&adder, &Adder::OnHundreds};
+  Connection handle = event.Connect(Bind<&Adder::OnHundreds>(&adder));
+  event -= Bind<&Adder::OnHundreds>(&adder);
+  event += Bind<&Adder::OnHundreds>(&adder);
   handle.Disconnect();
   EXPECT_EQ(event.size(), 2u);
 }
@@ -282,7 +289,7 @@ TEST(Connection, OutlivesItsEventAndItsReceiver) {
   Event<int> event;
   {
     auto listener = std::make_unique<Adder>();
-    connection = event.Connect({listener.get(), &Adder::OnHundreds});
+    connection = event.Connect(Bind<&Adder::OnHundreds>(listener.get()));
   }
   connection = Connection();
   event.Call(1);
@@ -292,7 +299,7 @@ TEST(Connection, OutlivesItsEventAndItsReceiver) {
 // A receiver that owns its subscriptions, destroyed by a handler while the event is raised.
 struct Rider {
   Rider(Event<>& event, std::string& out, char id) : trace(out), letter(id) {
-    subscription = event.Connect({this, &Rider::OnRaised});
+    subscription = event.Connect(Bind<&Rider::OnRaised>(this));
   }
   void OnRaised() {
     trace += letter;

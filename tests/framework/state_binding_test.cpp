@@ -40,7 +40,7 @@ template <class Attribute>
 void CreateMachinesWith(const char* methodName) {
   Modules::Load({{.catalogues = {Events::Describe()},
                   .uiTypes = UITypes<Menu, OfferPVP>(),
-                  .stateMethods = {Attribute::template On<Listener>(methodName, &Listener::Hear)}}});
+                  .stateMethods = {Attribute::template On<Listener, &Listener::Hear>(methodName)}}});
   StateMachineCore::Create<Machine>().release();
   StateMachineCore::Create<BaseUIStateMachine>().release();
 }

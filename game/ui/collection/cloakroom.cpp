@@ -21,21 +21,21 @@ void Cloakroom::OnAwake() {
 void Cloakroom::Subscribe() {
   Screen::Subscribe();
   SubscribeChildren();
-  Events::CloakroomState += {this, &Cloakroom::OnCloakroomState};
-  Events::MenuState += {this, &Cloakroom::OnMenuState};
-  Events::CloakroomUpdateRequest += {this, &Cloakroom::OnCloakroomUpdateRequest};
-  Events::CloakroomSelectionUpdate += {this, &Cloakroom::OnCloakroomSelectionUpdate};
-  Events::CloakroomCharacterAnimationStarted += {this, &Cloakroom::OnCloakroomCharacterAnimationStarted};
+  Events::CloakroomState += Bind<&Cloakroom::OnCloakroomState>(this);
+  Events::MenuState += Bind<&Cloakroom::OnMenuState>(this);
+  Events::CloakroomUpdateRequest += Bind<&Cloakroom::OnCloakroomUpdateRequest>(this);
+  Events::CloakroomSelectionUpdate += Bind<&Cloakroom::OnCloakroomSelectionUpdate>(this);
+  Events::CloakroomCharacterAnimationStarted += Bind<&Cloakroom::OnCloakroomCharacterAnimationStarted>(this);
 }
 
 void Cloakroom::Unsubscribe() {
   Screen::Unsubscribe();
   UnsubscribeChildren();
-  Events::CloakroomState -= {this, &Cloakroom::OnCloakroomState};
-  Events::MenuState -= {this, &Cloakroom::OnMenuState};
-  Events::CloakroomUpdateRequest -= {this, &Cloakroom::OnCloakroomUpdateRequest};
-  Events::CloakroomSelectionUpdate -= {this, &Cloakroom::OnCloakroomSelectionUpdate};
-  Events::CloakroomCharacterAnimationStarted -= {this, &Cloakroom::OnCloakroomCharacterAnimationStarted};
+  Events::CloakroomState -= Bind<&Cloakroom::OnCloakroomState>(this);
+  Events::MenuState -= Bind<&Cloakroom::OnMenuState>(this);
+  Events::CloakroomUpdateRequest -= Bind<&Cloakroom::OnCloakroomUpdateRequest>(this);
+  Events::CloakroomSelectionUpdate -= Bind<&Cloakroom::OnCloakroomSelectionUpdate>(this);
+  Events::CloakroomCharacterAnimationStarted -= Bind<&Cloakroom::OnCloakroomCharacterAnimationStarted>(this);
 }
 
 void Cloakroom::OnStartShowing() {

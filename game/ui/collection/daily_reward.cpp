@@ -33,24 +33,24 @@ bool IsAvailable() { return RewardsManager::GetState() == RewardsManager::State:
 
 void DailyReward::Subscribe() {
   Screen::Subscribe();
-  Events::DailyRewardState += {this, &DailyReward::OnDailyRewardState};
-  Events::MenuState += {this, &DailyReward::OnMenuState};
-  Rewards::Events::RewardStateAvailable += {this, &DailyReward::OnRewardStateAvailable};
-  Rewards::Events::RewardStateWaiting += {this, &DailyReward::OnRewardStateWaiting};
-  Events::DailyRewardPageChanged += {this, &DailyReward::OnDailyRewardPageChanged};
-  Events::DailyRewardBoxOpened += {this, &DailyReward::OnDailyRewardBoxOpened};
-  Events::DailyRewardProgressFinishFilled += {this, &DailyReward::OnDailyRewardProgressFinishFilled};
+  Events::DailyRewardState += Bind<&DailyReward::OnDailyRewardState>(this);
+  Events::MenuState += Bind<&DailyReward::OnMenuState>(this);
+  Rewards::Events::RewardStateAvailable += Bind<&DailyReward::OnRewardStateAvailable>(this);
+  Rewards::Events::RewardStateWaiting += Bind<&DailyReward::OnRewardStateWaiting>(this);
+  Events::DailyRewardPageChanged += Bind<&DailyReward::OnDailyRewardPageChanged>(this);
+  Events::DailyRewardBoxOpened += Bind<&DailyReward::OnDailyRewardBoxOpened>(this);
+  Events::DailyRewardProgressFinishFilled += Bind<&DailyReward::OnDailyRewardProgressFinishFilled>(this);
 }
 
 void DailyReward::Unsubscribe() {
   Screen::Unsubscribe();
-  Events::DailyRewardState -= {this, &DailyReward::OnDailyRewardState};
-  Events::MenuState -= {this, &DailyReward::OnMenuState};
-  Rewards::Events::RewardStateAvailable -= {this, &DailyReward::OnRewardStateAvailable};
-  Rewards::Events::RewardStateWaiting -= {this, &DailyReward::OnRewardStateWaiting};
-  Events::DailyRewardPageChanged -= {this, &DailyReward::OnDailyRewardPageChanged};
-  Events::DailyRewardBoxOpened -= {this, &DailyReward::OnDailyRewardBoxOpened};
-  Events::DailyRewardProgressFinishFilled -= {this, &DailyReward::OnDailyRewardProgressFinishFilled};
+  Events::DailyRewardState -= Bind<&DailyReward::OnDailyRewardState>(this);
+  Events::MenuState -= Bind<&DailyReward::OnMenuState>(this);
+  Rewards::Events::RewardStateAvailable -= Bind<&DailyReward::OnRewardStateAvailable>(this);
+  Rewards::Events::RewardStateWaiting -= Bind<&DailyReward::OnRewardStateWaiting>(this);
+  Events::DailyRewardPageChanged -= Bind<&DailyReward::OnDailyRewardPageChanged>(this);
+  Events::DailyRewardBoxOpened -= Bind<&DailyReward::OnDailyRewardBoxOpened>(this);
+  Events::DailyRewardProgressFinishFilled -= Bind<&DailyReward::OnDailyRewardProgressFinishFilled>(this);
 }
 
 void DailyReward::OnStartShowing() {

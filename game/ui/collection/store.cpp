@@ -27,26 +27,26 @@ void Store::OnAwake() {
 }
 
 void Store::Subscribe() {
-  Events::StoreState += {this, &Store::OnStoreState};
-  Events::MenuState += {this, &Store::OnMenuState};
-  Events::StoreUpdateReqest += {this, &Store::OnStoreUpdateReqest};
-  Events::StoreBikeSelectionUpdate += {this, &Store::OnStoreBikeSelectionUpdate};
-  Events::BikeUnlockAnimationStart += {this, &Store::OnBikeUnlockAnimationStart};
-  Events::BikeUnlockAnimationSkinShowed += {this, &Store::OnBikeUnlockAnimationSkinShowed};
-  Events::BikeUnlockAnimationEnd += {this, &Store::OnBikeUnlockAnimationEnd};
-  Events::DeniedGemsPurchase += {this, &Store::OnDeniedGemsPurchase};
+  Events::StoreState += Bind<&Store::OnStoreState>(this);
+  Events::MenuState += Bind<&Store::OnMenuState>(this);
+  Events::StoreUpdateReqest += Bind<&Store::OnStoreUpdateReqest>(this);
+  Events::StoreBikeSelectionUpdate += Bind<&Store::OnStoreBikeSelectionUpdate>(this);
+  Events::BikeUnlockAnimationStart += Bind<&Store::OnBikeUnlockAnimationStart>(this);
+  Events::BikeUnlockAnimationSkinShowed += Bind<&Store::OnBikeUnlockAnimationSkinShowed>(this);
+  Events::BikeUnlockAnimationEnd += Bind<&Store::OnBikeUnlockAnimationEnd>(this);
+  Events::DeniedGemsPurchase += Bind<&Store::OnDeniedGemsPurchase>(this);
 }
 
 // What Subscribe added, so that a destroyed screen leaves no handler behind.
 void Store::Unsubscribe() {
-  Events::StoreState -= {this, &Store::OnStoreState};
-  Events::MenuState -= {this, &Store::OnMenuState};
-  Events::StoreUpdateReqest -= {this, &Store::OnStoreUpdateReqest};
-  Events::StoreBikeSelectionUpdate -= {this, &Store::OnStoreBikeSelectionUpdate};
-  Events::BikeUnlockAnimationStart -= {this, &Store::OnBikeUnlockAnimationStart};
-  Events::BikeUnlockAnimationSkinShowed -= {this, &Store::OnBikeUnlockAnimationSkinShowed};
-  Events::BikeUnlockAnimationEnd -= {this, &Store::OnBikeUnlockAnimationEnd};
-  Events::DeniedGemsPurchase -= {this, &Store::OnDeniedGemsPurchase};
+  Events::StoreState -= Bind<&Store::OnStoreState>(this);
+  Events::MenuState -= Bind<&Store::OnMenuState>(this);
+  Events::StoreUpdateReqest -= Bind<&Store::OnStoreUpdateReqest>(this);
+  Events::StoreBikeSelectionUpdate -= Bind<&Store::OnStoreBikeSelectionUpdate>(this);
+  Events::BikeUnlockAnimationStart -= Bind<&Store::OnBikeUnlockAnimationStart>(this);
+  Events::BikeUnlockAnimationSkinShowed -= Bind<&Store::OnBikeUnlockAnimationSkinShowed>(this);
+  Events::BikeUnlockAnimationEnd -= Bind<&Store::OnBikeUnlockAnimationEnd>(this);
+  Events::DeniedGemsPurchase -= Bind<&Store::OnDeniedGemsPurchase>(this);
 }
 
 void Store::OnStartShowing() {

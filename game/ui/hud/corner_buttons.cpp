@@ -16,20 +16,20 @@ using State = StatesManager::State;
 // PauseButton
 
 void PauseButton::Subscribe() {
-  Events::GameState += {this, &PauseButton::OnGameState};
+  Events::GameState += Bind<&PauseButton::OnGameState>(this);
   for (auto* leaving :
        {&Events::MissionsState, &Events::CompleteState, &Events::LoseState, &Events::PauseState,
         &Events::GiftState, &Events::ReviveState, &Events::FinishState}) {
-    *leaving += {this, &PauseButton::OnLeavingGame};
+    *leaving += Bind<&PauseButton::OnLeavingGame>(this);
   }
 }
 
 void PauseButton::Unsubscribe() {
-  Events::GameState -= {this, &PauseButton::OnGameState};
+  Events::GameState -= Bind<&PauseButton::OnGameState>(this);
   for (auto* leaving :
        {&Events::MissionsState, &Events::CompleteState, &Events::LoseState, &Events::PauseState,
         &Events::GiftState, &Events::ReviveState, &Events::FinishState}) {
-    *leaving -= {this, &PauseButton::OnLeavingGame};
+    *leaving -= Bind<&PauseButton::OnLeavingGame>(this);
   }
 }
 
@@ -55,13 +55,13 @@ void PauseButton::OnPauseButtonClicked() {
 // SettingsButton
 
 void SettingsButton::Subscribe() {
-  Events::ReviveStateLoaded += {this, &SettingsButton::OnReviveStateLoaded};
-  Events::StateChanged += {this, &SettingsButton::OnStateChanged};
+  Events::ReviveStateLoaded += Bind<&SettingsButton::OnReviveStateLoaded>(this);
+  Events::StateChanged += Bind<&SettingsButton::OnStateChanged>(this);
 }
 
 void SettingsButton::Unsubscribe() {
-  Events::ReviveStateLoaded -= {this, &SettingsButton::OnReviveStateLoaded};
-  Events::StateChanged -= {this, &SettingsButton::OnStateChanged};
+  Events::ReviveStateLoaded -= Bind<&SettingsButton::OnReviveStateLoaded>(this);
+  Events::StateChanged -= Bind<&SettingsButton::OnStateChanged>(this);
 }
 
 void SettingsButton::OnStartShowing() {

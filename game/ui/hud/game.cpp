@@ -35,25 +35,25 @@ constexpr float kBannerTurnTime = 0.2f;
 int Game::flipReward() { return SettingsManager::settings().rewardFlip; }
 
 void Game::Subscribe() {
-  Events::GameState += {this, &Game::OnGameState};
-  Events::FinishState += {this, &Game::OnFinishState};
-  Events::MissionsState += {this, &Game::OnMissionsState};
-  Events::PauseState += {this, &Game::OnPauseState};
-  Events::PlayerFlipBoost += {this, &Game::OnPlayerFlipBoost};
-  Events::PlayerFlipped += {this, &Game::OnPlayerFlipped};
-  Events::PlayerCoinCollected += {this, &Game::OnPlayerCoinCollected};
-  Events::PlayerGemCollected += {this, &Game::OnPlayerGemCollected};
+  Events::GameState += Bind<&Game::OnGameState>(this);
+  Events::FinishState += Bind<&Game::OnFinishState>(this);
+  Events::MissionsState += Bind<&Game::OnMissionsState>(this);
+  Events::PauseState += Bind<&Game::OnPauseState>(this);
+  Events::PlayerFlipBoost += Bind<&Game::OnPlayerFlipBoost>(this);
+  Events::PlayerFlipped += Bind<&Game::OnPlayerFlipped>(this);
+  Events::PlayerCoinCollected += Bind<&Game::OnPlayerCoinCollected>(this);
+  Events::PlayerGemCollected += Bind<&Game::OnPlayerGemCollected>(this);
 }
 
 void Game::Unsubscribe() {
-  Events::GameState -= {this, &Game::OnGameState};
-  Events::FinishState -= {this, &Game::OnFinishState};
-  Events::MissionsState -= {this, &Game::OnMissionsState};
-  Events::PauseState -= {this, &Game::OnPauseState};
-  Events::PlayerFlipBoost -= {this, &Game::OnPlayerFlipBoost};
-  Events::PlayerFlipped -= {this, &Game::OnPlayerFlipped};
-  Events::PlayerCoinCollected -= {this, &Game::OnPlayerCoinCollected};
-  Events::PlayerGemCollected -= {this, &Game::OnPlayerGemCollected};
+  Events::GameState -= Bind<&Game::OnGameState>(this);
+  Events::FinishState -= Bind<&Game::OnFinishState>(this);
+  Events::MissionsState -= Bind<&Game::OnMissionsState>(this);
+  Events::PauseState -= Bind<&Game::OnPauseState>(this);
+  Events::PlayerFlipBoost -= Bind<&Game::OnPlayerFlipBoost>(this);
+  Events::PlayerFlipped -= Bind<&Game::OnPlayerFlipped>(this);
+  Events::PlayerCoinCollected -= Bind<&Game::OnPlayerCoinCollected>(this);
+  Events::PlayerGemCollected -= Bind<&Game::OnPlayerGemCollected>(this);
 }
 
 void Game::OnStartShowing() {

@@ -31,27 +31,27 @@ constexpr float kHideAfterCoinsFly = 1;  // seconds
 }  // namespace
 
 void Progress::Subscribe() {
-  Events::MenuState += {this, &Progress::OnMenuState};
-  Events::GameState += {this, &Progress::OnGameState};
-  Events::FinishState += {this, &Progress::OnFinishState};
-  Events::ReviveState += {this, &Progress::OnReviveState};
-  Events::MenuTutorialState += {this, &Progress::OnMenuTutorialState};
-  Events::LocationProgressbarFilled += {this, &Progress::OnLocationProgressbarFilled};
-  Events::FinishNextButtonClicked += {this, &Progress::OnFinishNextButtonClicked};
-  Events::StateChanged += {this, &Progress::OnStateChanged};
-  Events::LevelTypeChanged += {this, &Progress::OnLevelTypeChanged};
+  Events::MenuState += Bind<&Progress::OnMenuState>(this);
+  Events::GameState += Bind<&Progress::OnGameState>(this);
+  Events::FinishState += Bind<&Progress::OnFinishState>(this);
+  Events::ReviveState += Bind<&Progress::OnReviveState>(this);
+  Events::MenuTutorialState += Bind<&Progress::OnMenuTutorialState>(this);
+  Events::LocationProgressbarFilled += Bind<&Progress::OnLocationProgressbarFilled>(this);
+  Events::FinishNextButtonClicked += Bind<&Progress::OnFinishNextButtonClicked>(this);
+  Events::StateChanged += Bind<&Progress::OnStateChanged>(this);
+  Events::LevelTypeChanged += Bind<&Progress::OnLevelTypeChanged>(this);
 }
 
 void Progress::Unsubscribe() {
-  Events::MenuState -= {this, &Progress::OnMenuState};
-  Events::GameState -= {this, &Progress::OnGameState};
-  Events::FinishState -= {this, &Progress::OnFinishState};
-  Events::ReviveState -= {this, &Progress::OnReviveState};
-  Events::MenuTutorialState -= {this, &Progress::OnMenuTutorialState};
-  Events::LocationProgressbarFilled -= {this, &Progress::OnLocationProgressbarFilled};
-  Events::FinishNextButtonClicked -= {this, &Progress::OnFinishNextButtonClicked};
-  Events::StateChanged -= {this, &Progress::OnStateChanged};
-  Events::LevelTypeChanged -= {this, &Progress::OnLevelTypeChanged};
+  Events::MenuState -= Bind<&Progress::OnMenuState>(this);
+  Events::GameState -= Bind<&Progress::OnGameState>(this);
+  Events::FinishState -= Bind<&Progress::OnFinishState>(this);
+  Events::ReviveState -= Bind<&Progress::OnReviveState>(this);
+  Events::MenuTutorialState -= Bind<&Progress::OnMenuTutorialState>(this);
+  Events::LocationProgressbarFilled -= Bind<&Progress::OnLocationProgressbarFilled>(this);
+  Events::FinishNextButtonClicked -= Bind<&Progress::OnFinishNextButtonClicked>(this);
+  Events::StateChanged -= Bind<&Progress::OnStateChanged>(this);
+  Events::LevelTypeChanged -= Bind<&Progress::OnLevelTypeChanged>(this);
 }
 
 void Progress::OnFinishShowing() {

@@ -16,22 +16,22 @@ using State = StatesManager::State;
 
 void Tutorial::Subscribe() {
   Screen::Subscribe();
-  Events::GameState += {this, &Tutorial::OnGameState};
-  Events::MenuState += {this, &Tutorial::OnMenuState};
-  Events::MenuTutorialState += {this, &Tutorial::OnMenuTutorialState};
-  Events::PrepareState += {this, &Tutorial::OnPrepareState};
-  Events::CloakroomState += {this, &Tutorial::OnCloakroomState};
-  Events::StateChanged += {this, &Tutorial::OnStateChanged};
+  Events::GameState += Bind<&Tutorial::OnGameState>(this);
+  Events::MenuState += Bind<&Tutorial::OnMenuState>(this);
+  Events::MenuTutorialState += Bind<&Tutorial::OnMenuTutorialState>(this);
+  Events::PrepareState += Bind<&Tutorial::OnPrepareState>(this);
+  Events::CloakroomState += Bind<&Tutorial::OnCloakroomState>(this);
+  Events::StateChanged += Bind<&Tutorial::OnStateChanged>(this);
 }
 
 // Also the base's handlers: an unsubscribed screen must hear nothing.
 void Tutorial::Unsubscribe() {
-  Events::GameState -= {this, &Tutorial::OnGameState};
-  Events::MenuState -= {this, &Tutorial::OnMenuState};
-  Events::MenuTutorialState -= {this, &Tutorial::OnMenuTutorialState};
-  Events::PrepareState -= {this, &Tutorial::OnPrepareState};
-  Events::CloakroomState -= {this, &Tutorial::OnCloakroomState};
-  Events::StateChanged -= {this, &Tutorial::OnStateChanged};
+  Events::GameState -= Bind<&Tutorial::OnGameState>(this);
+  Events::MenuState -= Bind<&Tutorial::OnMenuState>(this);
+  Events::MenuTutorialState -= Bind<&Tutorial::OnMenuTutorialState>(this);
+  Events::PrepareState -= Bind<&Tutorial::OnPrepareState>(this);
+  Events::CloakroomState -= Bind<&Tutorial::OnCloakroomState>(this);
+  Events::StateChanged -= Bind<&Tutorial::OnStateChanged>(this);
   Screen::Unsubscribe();
 }
 
@@ -76,21 +76,21 @@ void Tutorial::OnPrepareState() {
 
 void TutorialHint::Subscribe() {
   Screen::Subscribe();
-  Events::TutorialReleaseHintShowRequest += {this, &TutorialHint::OnTutorialReleaseHintShowRequest};
-  Events::TutorialReleaseHintHideRequest += {this, &TutorialHint::OnHintHideRequest};
-  Events::TutorialDragHintShowRequest += {this, &TutorialHint::OnTutorialDragHintShowRequest};
-  Events::TutorialDragHintHideRequest += {this, &TutorialHint::OnHintHideRequest};
-  Events::TutorialFlipHintShowRequest += {this, &TutorialHint::OnTutorialFlipHintShowRequest};
-  Events::TutorialFlipHintHideRequest += {this, &TutorialHint::OnHintHideRequest};
+  Events::TutorialReleaseHintShowRequest += Bind<&TutorialHint::OnTutorialReleaseHintShowRequest>(this);
+  Events::TutorialReleaseHintHideRequest += Bind<&TutorialHint::OnHintHideRequest>(this);
+  Events::TutorialDragHintShowRequest += Bind<&TutorialHint::OnTutorialDragHintShowRequest>(this);
+  Events::TutorialDragHintHideRequest += Bind<&TutorialHint::OnHintHideRequest>(this);
+  Events::TutorialFlipHintShowRequest += Bind<&TutorialHint::OnTutorialFlipHintShowRequest>(this);
+  Events::TutorialFlipHintHideRequest += Bind<&TutorialHint::OnHintHideRequest>(this);
 }
 
 void TutorialHint::Unsubscribe() {
-  Events::TutorialReleaseHintShowRequest -= {this, &TutorialHint::OnTutorialReleaseHintShowRequest};
-  Events::TutorialReleaseHintHideRequest -= {this, &TutorialHint::OnHintHideRequest};
-  Events::TutorialDragHintShowRequest -= {this, &TutorialHint::OnTutorialDragHintShowRequest};
-  Events::TutorialDragHintHideRequest -= {this, &TutorialHint::OnHintHideRequest};
-  Events::TutorialFlipHintShowRequest -= {this, &TutorialHint::OnTutorialFlipHintShowRequest};
-  Events::TutorialFlipHintHideRequest -= {this, &TutorialHint::OnHintHideRequest};
+  Events::TutorialReleaseHintShowRequest -= Bind<&TutorialHint::OnTutorialReleaseHintShowRequest>(this);
+  Events::TutorialReleaseHintHideRequest -= Bind<&TutorialHint::OnHintHideRequest>(this);
+  Events::TutorialDragHintShowRequest -= Bind<&TutorialHint::OnTutorialDragHintShowRequest>(this);
+  Events::TutorialDragHintHideRequest -= Bind<&TutorialHint::OnHintHideRequest>(this);
+  Events::TutorialFlipHintShowRequest -= Bind<&TutorialHint::OnTutorialFlipHintShowRequest>(this);
+  Events::TutorialFlipHintHideRequest -= Bind<&TutorialHint::OnHintHideRequest>(this);
   Screen::Unsubscribe();
 }
 

@@ -22,14 +22,14 @@ Location::Type Step(Location::Type type, int by) {
 void Map::Subscribe() {
   Screen::Subscribe();
   SubscribeChildrenOfType<Entities::ButtonSocial>();
-  Events::MapState += {this, &Map::OnMapState};
+  Events::MapState += Bind<&Map::OnMapState>(this);
 }
 
 // The whole base step, not the framework's alone: the quit handler must not outlive the screen.
 void Map::Unsubscribe() {
   Screen::Unsubscribe();
   UnsubscribeChildrenOfType<Entities::ButtonSocial>();
-  Events::MapState -= {this, &Map::OnMapState};
+  Events::MapState -= Bind<&Map::OnMapState>(this);
 }
 
 void Map::OnStartShowing() {

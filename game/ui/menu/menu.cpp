@@ -23,16 +23,16 @@ void Menu::OnAwake() {
 
 void Menu::Subscribe() {
   Screen::Subscribe();
-  Events::MenuState += {this, &Menu::OnMenuState};
-  Events::StateChanged += {this, &Menu::OnStateChanged};
+  Events::MenuState += Bind<&Menu::OnMenuState>(this);
+  Events::StateChanged += Bind<&Menu::OnStateChanged>(this);
   SubscribeChildren();
 }
 
 // The whole base step, not the framework's alone: the quit handler must not outlive the screen.
 void Menu::Unsubscribe() {
   Screen::Unsubscribe();
-  Events::MenuState -= {this, &Menu::OnMenuState};
-  Events::StateChanged -= {this, &Menu::OnStateChanged};
+  Events::MenuState -= Bind<&Menu::OnMenuState>(this);
+  Events::StateChanged -= Bind<&Menu::OnStateChanged>(this);
   UnsubscribeChildren();
 }
 

@@ -28,19 +28,19 @@ void Rent::OnAwake() {
 void Rent::Subscribe() {
   Screen::Subscribe();
   SubscribeChildrenOfType<Entities::PlayerSkeleton>();
-  Events::MenuState += {this, &Rent::OnMenuState};
-  Events::RentState += {this, &Rent::OnRentState};
-  Events::StoreState += {this, &Rent::OnStoreState};
-  Events::MenuTutorialState += {this, &Rent::OnMenuTutorialState};
+  Events::MenuState += Bind<&Rent::OnMenuState>(this);
+  Events::RentState += Bind<&Rent::OnRentState>(this);
+  Events::StoreState += Bind<&Rent::OnStoreState>(this);
+  Events::MenuTutorialState += Bind<&Rent::OnMenuTutorialState>(this);
 }
 
 void Rent::Unsubscribe() {
   Screen::Unsubscribe();
   UnsubscribeChildrenOfType<Entities::PlayerSkeleton>();
-  Events::MenuState -= {this, &Rent::OnMenuState};
-  Events::RentState -= {this, &Rent::OnRentState};
-  Events::StoreState -= {this, &Rent::OnStoreState};
-  Events::MenuTutorialState -= {this, &Rent::OnMenuTutorialState};
+  Events::MenuState -= Bind<&Rent::OnMenuState>(this);
+  Events::RentState -= Bind<&Rent::OnRentState>(this);
+  Events::StoreState -= Bind<&Rent::OnStoreState>(this);
+  Events::MenuTutorialState -= Bind<&Rent::OnMenuTutorialState>(this);
 }
 
 void Rent::OnStartShowing() {

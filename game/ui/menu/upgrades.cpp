@@ -22,16 +22,16 @@ void Upgrades::OnAwake() {
 
 void Upgrades::Subscribe() {
   Screen::Subscribe();
-  Events::StateChanged += {this, &Upgrades::OnStateChanged};
-  Events::CoinsChanged += {this, &Upgrades::OnCoinsChanged};
-  Events::GemsChanged += {this, &Upgrades::OnGemsChanged};
+  Events::StateChanged += Bind<&Upgrades::OnStateChanged>(this);
+  Events::CoinsChanged += Bind<&Upgrades::OnCoinsChanged>(this);
+  Events::GemsChanged += Bind<&Upgrades::OnGemsChanged>(this);
 }
 
 void Upgrades::Unsubscribe() {
   Screen::Unsubscribe();
-  Events::StateChanged -= {this, &Upgrades::OnStateChanged};
-  Events::CoinsChanged -= {this, &Upgrades::OnCoinsChanged};
-  Events::GemsChanged -= {this, &Upgrades::OnGemsChanged};
+  Events::StateChanged -= Bind<&Upgrades::OnStateChanged>(this);
+  Events::CoinsChanged -= Bind<&Upgrades::OnCoinsChanged>(this);
+  Events::GemsChanged -= Bind<&Upgrades::OnGemsChanged>(this);
 }
 
 void Upgrades::OnStateChanged() {

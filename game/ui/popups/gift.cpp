@@ -73,14 +73,14 @@ void Gift::OnAwake() {
 
 void Gift::Subscribe() {
   Screen::Subscribe();
-  Events::GiftState += {this, &Gift::OnGiftState};
-  Events::StateChanged += {this, &Gift::OnStateChanged};
+  Events::GiftState += Bind<&Gift::OnGiftState>(this);
+  Events::StateChanged += Bind<&Gift::OnStateChanged>(this);
 }
 
 void Gift::Unsubscribe() {
   Screen::Unsubscribe();
-  Events::GiftState -= {this, &Gift::OnGiftState};
-  Events::StateChanged -= {this, &Gift::OnStateChanged};
+  Events::GiftState -= Bind<&Gift::OnGiftState>(this);
+  Events::StateChanged -= Bind<&Gift::OnStateChanged>(this);
 }
 
 // A state change that the screen did not make takes it away, so that it never covers another screen.

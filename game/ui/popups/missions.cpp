@@ -1,7 +1,9 @@
 #include "game/ui/popups/missions.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/core/scratch.h"
 #include "framework/managers/prefabs_manager.h"
 #include "framework/services/ads.h"
 #include "framework/services/times.h"
@@ -38,19 +40,19 @@ int Rank(const MissionsManager::Mission& mission) {
 
 // The screen's own step only: it keeps off the framework's reset and quit handlers.
 void Missions::Subscribe() {
-  Events::MissionsState += {this, &Missions::OnMissionsState};
-  Events::MissionsReset += {this, &Missions::OnMissionReset};
-  Events::MissionRewardReceived += {this, &Missions::OnMissionRewardReceived};
-  Events::MissionProgressbarStarted += {this, &Missions::OnMissionProgressbarStarted};
-  Events::StateChanged += {this, &Missions::OnStateChanged};
+  Events::MissionsState += Bind<&Missions::OnMissionsState>(this);
+  Events::MissionsReset += Bind<&Missions::OnMissionReset>(this);
+  Events::MissionRewardReceived += Bind<&Missions::OnMissionRewardReceived>(this);
+  Events::MissionProgressbarStarted += Bind<&Missions::OnMissionProgressbarStarted>(this);
+  Events::StateChanged += Bind<&Missions::OnStateChanged>(this);
 }
 
 void Missions::Unsubscribe() {
-  Events::MissionsState -= {this, &Missions::OnMissionsState};
-  Events::MissionsReset -= {this, &Missions::OnMissionReset};
-  Events::MissionRewardReceived -= {this, &Missions::OnMissionRewardReceived};
-  Events::MissionProgressbarStarted -= {this, &Missions::OnMissionProgressbarStarted};
-  Events::StateChanged -= {this, &Missions::OnStateChanged};
+  Events::MissionsState -= Bind<&Missions::OnMissionsState>(this);
+  Events::MissionsReset -= Bind<&Missions::OnMissionReset>(this);
+  Events::MissionRewardReceived -= Bind<&Missions::OnMissionRewardReceived>(this);
+  Events::MissionProgressbarStarted -= Bind<&Missions::OnMissionProgressbarStarted>(this);
+  Events::StateChanged -= Bind<&Missions::OnStateChanged>(this);
 }
 
 // A state change that the screen did not make takes it away, so that it never covers another screen.
@@ -164,9 +166,13 @@ void Missions::UpdateInfo() {
   for (MissionPanel* panel : missionPanels) panel->Dispose();
   missionPanels.clear();
 
-  MissionsManager::MissionList missions = MissionsManager::GetMissions();
-  std::stable_sort(missions.begin(), missions.end(),
-                   [](const auto& a, const auto& b) { return Rank(*a) > Rank(*b); });
+  // A recycled copy, sorted by insertion: it is as stable as a stable sort, whose buffer would be allocated
+  // at every show.
+  engine::Scratch<std::shared_ptr<MissionsManager::Mission>> missions(MissionsManager::missions());
+  for (auto later = missions.begin(); later != missions.end(); ++later) {
+    for (auto at = later; at != missions.begin() && Rank(**at) > Rank(**(at - 1)); --at)
+      std::iter_swap(at, at - 1);
+  }
   const bool left = MissionsManager::IsAnyMissionNotCompleted();
   for (size_t i = 0; i < missions.size(); ++i) {
     MissionPanel& panel = TakePanel();

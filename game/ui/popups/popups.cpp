@@ -45,14 +45,14 @@ void ChangeStateToPrevious() { StatesManager::ChangeStateToPrevious(); }
 
 void Pause::Subscribe() {
   Velora::Popups::Popup::Subscribe();
-  Events::PauseState += {this, &Pause::OnPauseState};
-  Events::StateChanged += {this, &Pause::OnStateChanged};
+  Events::PauseState += Bind<&Pause::OnPauseState>(this);
+  Events::StateChanged += Bind<&Pause::OnStateChanged>(this);
 }
 
 void Pause::Unsubscribe() {
   Velora::Popups::Popup::Unsubscribe();
-  Events::PauseState -= {this, &Pause::OnPauseState};
-  Events::StateChanged -= {this, &Pause::OnStateChanged};
+  Events::PauseState -= Bind<&Pause::OnPauseState>(this);
+  Events::StateChanged -= Bind<&Pause::OnStateChanged>(this);
 }
 
 // The results, the rating, the missions, the gift and the revive take its place at once. So does any other
@@ -100,14 +100,14 @@ engine::Routine Pause::RestartAfterDelay() {
 
 void Settings::Subscribe() {
   Velora::Popups::Popup::Subscribe();
-  Events::SettingsState += {this, &Settings::OnSettingsState};
-  Events::StateChanged += {this, &Settings::OnStateChanged};
+  Events::SettingsState += Bind<&Settings::OnSettingsState>(this);
+  Events::StateChanged += Bind<&Settings::OnStateChanged>(this);
 }
 
 void Settings::Unsubscribe() {
   Velora::Popups::Popup::Unsubscribe();
-  Events::SettingsState -= {this, &Settings::OnSettingsState};
-  Events::StateChanged -= {this, &Settings::OnStateChanged};
+  Events::SettingsState -= Bind<&Settings::OnSettingsState>(this);
+  Events::StateChanged -= Bind<&Settings::OnStateChanged>(this);
 }
 
 // A state change that the popup did not make takes it away, so that it never covers another screen.
@@ -156,15 +156,15 @@ void Settings::OnLeaderboardsButtonClicked() {
 void RateUs::Subscribe() {
   Velora::Popups::Popup::Subscribe();
   SubscribeChildren();
-  Events::RateState += {this, &RateUs::OnRateState};
-  Events::StateChanged += {this, &RateUs::OnStateChanged};
+  Events::RateState += Bind<&RateUs::OnRateState>(this);
+  Events::StateChanged += Bind<&RateUs::OnStateChanged>(this);
 }
 
 void RateUs::Unsubscribe() {
   Velora::Popups::Popup::Unsubscribe();
   UnsubscribeChildren();
-  Events::RateState -= {this, &RateUs::OnRateState};
-  Events::StateChanged -= {this, &RateUs::OnStateChanged};
+  Events::RateState -= Bind<&RateUs::OnRateState>(this);
+  Events::StateChanged -= Bind<&RateUs::OnStateChanged>(this);
 }
 
 void RateUs::OnStateChanged() {
@@ -239,15 +239,15 @@ void RateUs::OnBackButtonClicked() {
 // Exchange
 
 void Exchange::Subscribe() {
-  Events::ExchangeScreenRequest += {this, &Exchange::OnExchangeScreenRequest};
-  Events::ExchangeState += {this, &Exchange::OnExchangeState};
-  Events::StateChanged += {this, &Exchange::OnStateChanged};
+  Events::ExchangeScreenRequest += Bind<&Exchange::OnExchangeScreenRequest>(this);
+  Events::ExchangeState += Bind<&Exchange::OnExchangeState>(this);
+  Events::StateChanged += Bind<&Exchange::OnStateChanged>(this);
 }
 
 void Exchange::Unsubscribe() {
-  Events::ExchangeScreenRequest -= {this, &Exchange::OnExchangeScreenRequest};
-  Events::ExchangeState -= {this, &Exchange::OnExchangeState};
-  Events::StateChanged -= {this, &Exchange::OnStateChanged};
+  Events::ExchangeScreenRequest -= Bind<&Exchange::OnExchangeScreenRequest>(this);
+  Events::ExchangeState -= Bind<&Exchange::OnExchangeState>(this);
+  Events::StateChanged -= Bind<&Exchange::OnStateChanged>(this);
 }
 
 void Exchange::OnStateChanged() {
@@ -323,9 +323,9 @@ void Exchange::OnBackButtonClicked() {
 
 int GemsForAd::gemsForAdCount() { return SettingsManager::settings().gemsForAdCount; }
 
-void GemsForAd::Subscribe() { Events::GemsForAdPopupShowRequest += {this, &GemsForAd::OnShowRequest}; }
+void GemsForAd::Subscribe() { Events::GemsForAdPopupShowRequest += Bind<&GemsForAd::OnShowRequest>(this); }
 
-void GemsForAd::Unsubscribe() { Events::GemsForAdPopupShowRequest -= {this, &GemsForAd::OnShowRequest}; }
+void GemsForAd::Unsubscribe() { Events::GemsForAdPopupShowRequest -= Bind<&GemsForAd::OnShowRequest>(this); }
 
 void GemsForAd::OnStartShowing() {
   Popup::OnStartShowing();
@@ -359,14 +359,14 @@ void GemsForAd::MakePurchase() {
 
 void BonusRace::Subscribe() {
   Velora::Popups::Popup::Subscribe();
-  Events::BonusRacePopupState += {this, &BonusRace::OnBonusRacePopupState};
-  Events::StateChanged += {this, &BonusRace::OnStateChanged};
+  Events::BonusRacePopupState += Bind<&BonusRace::OnBonusRacePopupState>(this);
+  Events::StateChanged += Bind<&BonusRace::OnStateChanged>(this);
 }
 
 void BonusRace::Unsubscribe() {
   Velora::Popups::Popup::Unsubscribe();
-  Events::BonusRacePopupState -= {this, &BonusRace::OnBonusRacePopupState};
-  Events::StateChanged -= {this, &BonusRace::OnStateChanged};
+  Events::BonusRacePopupState -= Bind<&BonusRace::OnBonusRacePopupState>(this);
+  Events::StateChanged -= Bind<&BonusRace::OnStateChanged>(this);
 }
 
 void BonusRace::OnStateChanged() {

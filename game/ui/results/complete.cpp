@@ -49,18 +49,18 @@ void ResumeIfPaused() {
 
 void Complete::Subscribe() {
   Finish::Subscribe();
-  Events::FinishState += {this, &Complete::OnFinishState};
-  Events::MenuState += {this, &Complete::OnMenuState};
-  Events::StoreState += {this, &Complete::OnStoreState};
-  Events::SettingsState += {this, &Complete::OnSettingsState};
+  Events::FinishState += Bind<&Complete::OnFinishState>(this);
+  Events::MenuState += Bind<&Complete::OnMenuState>(this);
+  Events::StoreState += Bind<&Complete::OnStoreState>(this);
+  Events::SettingsState += Bind<&Complete::OnSettingsState>(this);
 }
 
 void Complete::Unsubscribe() {
   Finish::Unsubscribe();
-  Events::FinishState -= {this, &Complete::OnFinishState};
-  Events::MenuState -= {this, &Complete::OnMenuState};
-  Events::StoreState -= {this, &Complete::OnStoreState};
-  Events::SettingsState -= {this, &Complete::OnSettingsState};
+  Events::FinishState -= Bind<&Complete::OnFinishState>(this);
+  Events::MenuState -= Bind<&Complete::OnMenuState>(this);
+  Events::StoreState -= Bind<&Complete::OnStoreState>(this);
+  Events::SettingsState -= Bind<&Complete::OnSettingsState>(this);
 }
 
 void Complete::OnFinishState() {
@@ -165,18 +165,18 @@ void Complete::OnCollectButtonClicked() {
 
 void Lose::Subscribe() {
   Finish::Subscribe();
-  Events::FinishState += {this, &Lose::OnFinishState};
-  Events::MenuState += {this, &Lose::OnMenuState};
-  Events::SettingsState += {this, &Lose::OnSettingsState};
-  Events::StoreState += {this, &Lose::OnStoreState};
+  Events::FinishState += Bind<&Lose::OnFinishState>(this);
+  Events::MenuState += Bind<&Lose::OnMenuState>(this);
+  Events::SettingsState += Bind<&Lose::OnSettingsState>(this);
+  Events::StoreState += Bind<&Lose::OnStoreState>(this);
 }
 
 void Lose::Unsubscribe() {
   Finish::Unsubscribe();
-  Events::FinishState -= {this, &Lose::OnFinishState};
-  Events::MenuState -= {this, &Lose::OnMenuState};
-  Events::SettingsState -= {this, &Lose::OnSettingsState};
-  Events::StoreState -= {this, &Lose::OnStoreState};
+  Events::FinishState -= Bind<&Lose::OnFinishState>(this);
+  Events::MenuState -= Bind<&Lose::OnMenuState>(this);
+  Events::SettingsState -= Bind<&Lose::OnSettingsState>(this);
+  Events::StoreState -= Bind<&Lose::OnStoreState>(this);
 }
 
 std::string_view Lose::NextHint() {

@@ -44,12 +44,12 @@ void SetShown(Node& node, bool shown) { shown ? ActivateNode(node) : node.Deacti
 
 void FinishPVP::Subscribe() {
   FinishBase::Subscribe();
-  Events::FinishState += {this, &FinishPVP::OnFinishState};
+  Events::FinishState += Bind<&FinishPVP::OnFinishState>(this);
 }
 
 void FinishPVP::Unsubscribe() {
   FinishBase::Unsubscribe();
-  Events::FinishState -= {this, &FinishPVP::OnFinishState};
+  Events::FinishState -= Bind<&FinishPVP::OnFinishState>(this);
 }
 
 void FinishPVP::OnFinishState() {
@@ -181,19 +181,19 @@ void PVP::OnAwake() {
 void PVP::Subscribe() {
   Velora::Popups::Popup::Subscribe();
   SubscribeChildren();
-  Velora::Events::ApplicationStarted += {this, &PVP::OnApplicationStarted};
-  Events::OfferPVPState += {this, &PVP::OnOfferPVPState};
-  Events::DuelBikeReceived += {this, &PVP::OnDuelBikeReceived};
-  Events::DuelTimerFinished += {this, &PVP::OnDuelTimerFinished};
+  Velora::Events::ApplicationStarted += Bind<&PVP::OnApplicationStarted>(this);
+  Events::OfferPVPState += Bind<&PVP::OnOfferPVPState>(this);
+  Events::DuelBikeReceived += Bind<&PVP::OnDuelBikeReceived>(this);
+  Events::DuelTimerFinished += Bind<&PVP::OnDuelTimerFinished>(this);
 }
 
 void PVP::Unsubscribe() {
   Velora::Popups::Popup::Unsubscribe();
   UnsubscribeChildren();
-  Velora::Events::ApplicationStarted -= {this, &PVP::OnApplicationStarted};
-  Events::OfferPVPState -= {this, &PVP::OnOfferPVPState};
-  Events::DuelBikeReceived -= {this, &PVP::OnDuelBikeReceived};
-  Events::DuelTimerFinished -= {this, &PVP::OnDuelTimerFinished};
+  Velora::Events::ApplicationStarted -= Bind<&PVP::OnApplicationStarted>(this);
+  Events::OfferPVPState -= Bind<&PVP::OnOfferPVPState>(this);
+  Events::DuelBikeReceived -= Bind<&PVP::OnDuelBikeReceived>(this);
+  Events::DuelTimerFinished -= Bind<&PVP::OnDuelTimerFinished>(this);
 }
 
 void PVP::OnApplicationStarted() { lastShownTokens = PVPManager::currentTokensCollected(); }

@@ -33,18 +33,18 @@ CounterManager::RewardType Revive::GetRewardType() const { return CounterManager
 
 void Revive::Subscribe() {
   FinishBase::Subscribe();
-  Events::ReviveState += {this, &Revive::OnReviveState};
-  Events::SettingsState += {this, &Revive::OnSettingsState};
-  Events::CoinToCounterFinish += {this, &Revive::OnCoinToCounterFinish};
-  Events::GemsToCounterFinish += {this, &Revive::OnGemsToCounterFinish};
+  Events::ReviveState += Bind<&Revive::OnReviveState>(this);
+  Events::SettingsState += Bind<&Revive::OnSettingsState>(this);
+  Events::CoinToCounterFinish += Bind<&Revive::OnCoinToCounterFinish>(this);
+  Events::GemsToCounterFinish += Bind<&Revive::OnGemsToCounterFinish>(this);
 }
 
 void Revive::Unsubscribe() {
   FinishBase::Unsubscribe();
-  Events::ReviveState -= {this, &Revive::OnReviveState};
-  Events::SettingsState -= {this, &Revive::OnSettingsState};
-  Events::CoinToCounterFinish -= {this, &Revive::OnCoinToCounterFinish};
-  Events::GemsToCounterFinish -= {this, &Revive::OnGemsToCounterFinish};
+  Events::ReviveState -= Bind<&Revive::OnReviveState>(this);
+  Events::SettingsState -= Bind<&Revive::OnSettingsState>(this);
+  Events::CoinToCounterFinish -= Bind<&Revive::OnCoinToCounterFinish>(this);
+  Events::GemsToCounterFinish -= Bind<&Revive::OnGemsToCounterFinish>(this);
 }
 
 void Revive::OnStartShowing() {

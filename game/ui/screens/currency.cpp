@@ -49,17 +49,17 @@ void Currency::OnAwake() {
 
 void Currency::Subscribe() {
   Screen::Subscribe();
-  Events::GiftCurrencyShowRequest += {this, &Currency::OnGiftCurrencyShowRequest};
-  Events::GiftCurrencyHideRequest += {this, &Currency::OnGiftCurrencyHideRequest};
-  Events::CoinsChanged += {this, &Currency::OnCoinsChanged};
-  Events::GemsChanged += {this, &Currency::OnGemsChanged};
-  Events::DeniedCoinsPurchase += {this, &Currency::OnDeniedCoinsPurchase};
-  Events::DeniedGemsPurchase += {this, &Currency::OnDeniedGemsPurchase};
-  Events::CoinsParticleNodeRequest += {this, &Currency::OnCoinsParticleNodeRequest};
-  Events::GemsParticleNodeRequest += {this, &Currency::OnGemsParticleNodeRequest};
-  Events::GemsParticleRequest += {this, &Currency::OnGemsParticleRequest};
-  Events::StateChanged += {this, &Currency::OnStateChanged};
-  Events::FinishTokenUIShowed += {this, &Currency::OnFinishTokenUIShowed};
+  Events::GiftCurrencyShowRequest += Bind<&Currency::OnGiftCurrencyShowRequest>(this);
+  Events::GiftCurrencyHideRequest += Bind<&Currency::OnGiftCurrencyHideRequest>(this);
+  Events::CoinsChanged += Bind<&Currency::OnCoinsChanged>(this);
+  Events::GemsChanged += Bind<&Currency::OnGemsChanged>(this);
+  Events::DeniedCoinsPurchase += Bind<&Currency::OnDeniedCoinsPurchase>(this);
+  Events::DeniedGemsPurchase += Bind<&Currency::OnDeniedGemsPurchase>(this);
+  Events::CoinsParticleNodeRequest += Bind<&Currency::OnCoinsParticleNodeRequest>(this);
+  Events::GemsParticleNodeRequest += Bind<&Currency::OnGemsParticleNodeRequest>(this);
+  Events::GemsParticleRequest += Bind<&Currency::OnGemsParticleRequest>(this);
+  Events::StateChanged += Bind<&Currency::OnStateChanged>(this);
+  Events::FinishTokenUIShowed += Bind<&Currency::OnFinishTokenUIShowed>(this);
 }
 
 void Currency::OnStartShowing() {

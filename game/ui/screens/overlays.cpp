@@ -34,30 +34,30 @@ void Background::OnAwake() {
 
 void Background::Subscribe() {
   Screen::Subscribe();
-  Events::MenuState += {this, &Background::OnMenuState};
-  Events::StoreState += {this, &Background::OnStoreState};
-  Events::GameState += {this, &Background::OnGameState};
-  Events::LoseState += {this, &Background::OnLoseState};
-  Events::FinishState += {this, &Background::OnFinishState};
-  Events::MissionsState += {this, &Background::OnMissionsState};
-  Events::GiftState += {this, &Background::OnGiftState};
-  Events::PauseState += {this, &Background::OnPauseState};
-  Events::ReviveState += {this, &Background::OnReviveState};
-  Events::MenuTutorialState += {this, &Background::OnMenuTutorialState};
+  Events::MenuState += Bind<&Background::OnMenuState>(this);
+  Events::StoreState += Bind<&Background::OnStoreState>(this);
+  Events::GameState += Bind<&Background::OnGameState>(this);
+  Events::LoseState += Bind<&Background::OnLoseState>(this);
+  Events::FinishState += Bind<&Background::OnFinishState>(this);
+  Events::MissionsState += Bind<&Background::OnMissionsState>(this);
+  Events::GiftState += Bind<&Background::OnGiftState>(this);
+  Events::PauseState += Bind<&Background::OnPauseState>(this);
+  Events::ReviveState += Bind<&Background::OnReviveState>(this);
+  Events::MenuTutorialState += Bind<&Background::OnMenuTutorialState>(this);
 }
 
 void Background::Unsubscribe() {
   Screen::Unsubscribe();
-  Events::MenuState -= {this, &Background::OnMenuState};
-  Events::StoreState -= {this, &Background::OnStoreState};
-  Events::GameState -= {this, &Background::OnGameState};
-  Events::LoseState -= {this, &Background::OnLoseState};
-  Events::FinishState -= {this, &Background::OnFinishState};
-  Events::MissionsState -= {this, &Background::OnMissionsState};
-  Events::GiftState -= {this, &Background::OnGiftState};
-  Events::PauseState -= {this, &Background::OnPauseState};
-  Events::ReviveState -= {this, &Background::OnReviveState};
-  Events::MenuTutorialState -= {this, &Background::OnMenuTutorialState};
+  Events::MenuState -= Bind<&Background::OnMenuState>(this);
+  Events::StoreState -= Bind<&Background::OnStoreState>(this);
+  Events::GameState -= Bind<&Background::OnGameState>(this);
+  Events::LoseState -= Bind<&Background::OnLoseState>(this);
+  Events::FinishState -= Bind<&Background::OnFinishState>(this);
+  Events::MissionsState -= Bind<&Background::OnMissionsState>(this);
+  Events::GiftState -= Bind<&Background::OnGiftState>(this);
+  Events::PauseState -= Bind<&Background::OnPauseState>(this);
+  Events::ReviveState -= Bind<&Background::OnReviveState>(this);
+  Events::MenuTutorialState -= Bind<&Background::OnMenuTutorialState>(this);
 }
 
 void Background::OnMenuTutorialState() {
@@ -87,21 +87,21 @@ void Background::OnStartHiding() {
 // BlackSplash
 
 void BlackSplash::Subscribe() {
-  Events::CoinToCounterFinish += {this, &BlackSplash::OnCoinToCounterFinish};
-  Events::FinishRestartButtonClicked += {this, &BlackSplash::OnFinishRestartButtonClicked};
-  Events::PauseRestartButtonClicked += {this, &BlackSplash::OnPauseRestartButtonClicked};
-  Events::RestartFromRevive += {this, &BlackSplash::OnRestartFromRevive};
-  Events::BlackSplashRequest += {this, &BlackSplash::OnBlackSplashRequest};
-  Events::StateChanged += {this, &BlackSplash::OnStateChanged};
+  Events::CoinToCounterFinish += Bind<&BlackSplash::OnCoinToCounterFinish>(this);
+  Events::FinishRestartButtonClicked += Bind<&BlackSplash::OnFinishRestartButtonClicked>(this);
+  Events::PauseRestartButtonClicked += Bind<&BlackSplash::OnPauseRestartButtonClicked>(this);
+  Events::RestartFromRevive += Bind<&BlackSplash::OnRestartFromRevive>(this);
+  Events::BlackSplashRequest += Bind<&BlackSplash::OnBlackSplashRequest>(this);
+  Events::StateChanged += Bind<&BlackSplash::OnStateChanged>(this);
 }
 
 void BlackSplash::Unsubscribe() {
-  Events::CoinToCounterFinish -= {this, &BlackSplash::OnCoinToCounterFinish};
-  Events::FinishRestartButtonClicked -= {this, &BlackSplash::OnFinishRestartButtonClicked};
-  Events::PauseRestartButtonClicked -= {this, &BlackSplash::OnPauseRestartButtonClicked};
-  Events::RestartFromRevive -= {this, &BlackSplash::OnRestartFromRevive};
-  Events::BlackSplashRequest -= {this, &BlackSplash::OnBlackSplashRequest};
-  Events::StateChanged -= {this, &BlackSplash::OnStateChanged};
+  Events::CoinToCounterFinish -= Bind<&BlackSplash::OnCoinToCounterFinish>(this);
+  Events::FinishRestartButtonClicked -= Bind<&BlackSplash::OnFinishRestartButtonClicked>(this);
+  Events::PauseRestartButtonClicked -= Bind<&BlackSplash::OnPauseRestartButtonClicked>(this);
+  Events::RestartFromRevive -= Bind<&BlackSplash::OnRestartFromRevive>(this);
+  Events::BlackSplashRequest -= Bind<&BlackSplash::OnBlackSplashRequest>(this);
+  Events::StateChanged -= Bind<&BlackSplash::OnStateChanged>(this);
 }
 
 void BlackSplash::OnCoinToCounterFinish() {
@@ -133,11 +133,11 @@ void BlackSplash::OnStartHiding() {
 // WhiteSplash
 
 void WhiteSplash::Subscribe() {
-  Events::GiftBoxAnimationOpenFinished += {this, &WhiteSplash::OnGiftBoxAnimationOpenFinished};
+  Events::GiftBoxAnimationOpenFinished += Bind<&WhiteSplash::OnGiftBoxAnimationOpenFinished>(this);
 }
 
 void WhiteSplash::Unsubscribe() {
-  Events::GiftBoxAnimationOpenFinished -= {this, &WhiteSplash::OnGiftBoxAnimationOpenFinished};
+  Events::GiftBoxAnimationOpenFinished -= Bind<&WhiteSplash::OnGiftBoxAnimationOpenFinished>(this);
 }
 
 void WhiteSplash::OnGiftBoxAnimationOpenFinished() {
@@ -162,13 +162,13 @@ void WhiteSplash::OnStartHiding() {
 // LockControl
 
 void LockControl::Subscribe() {
-  Events::LockControlRequest += {this, &LockControl::OnLockControlRequest};
-  Events::UnlockControlRequest += {this, &LockControl::OnUnlockControlRequest};
+  Events::LockControlRequest += Bind<&LockControl::OnLockControlRequest>(this);
+  Events::UnlockControlRequest += Bind<&LockControl::OnUnlockControlRequest>(this);
 }
 
 void LockControl::Unsubscribe() {
-  Events::LockControlRequest -= {this, &LockControl::OnLockControlRequest};
-  Events::UnlockControlRequest -= {this, &LockControl::OnUnlockControlRequest};
+  Events::LockControlRequest -= Bind<&LockControl::OnLockControlRequest>(this);
+  Events::UnlockControlRequest -= Bind<&LockControl::OnUnlockControlRequest>(this);
 }
 
 // Preloader
@@ -200,12 +200,12 @@ void Preloader::OnInitStep(float progress, std::string_view) {
 
 void Preloader::Subscribe() {
   Screen::Subscribe();
-  Events::ApplicationStarted += {this, &Preloader::OnApplicationStarted};
+  Events::ApplicationStarted += Bind<&Preloader::OnApplicationStarted>(this);
 }
 
 void Preloader::Unsubscribe() {
   Screen::Unsubscribe();
-  Events::ApplicationStarted -= {this, &Preloader::OnApplicationStarted};
+  Events::ApplicationStarted -= Bind<&Preloader::OnApplicationStarted>(this);
 }
 
 void Preloader::OnStartHiding() {

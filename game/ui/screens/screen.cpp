@@ -19,12 +19,12 @@ Rgba White(float alpha) { return Rgba::White().WithAlpha(alpha); }
 
 void Screen::Subscribe() {
   Velora::Screens::Screen::Subscribe();
-  Velora::Events::ApplicationFinished += {this, &Screen::OnApplicationFinished};
+  Velora::Events::ApplicationFinished += Bind<&Screen::OnApplicationFinished>(this);
 }
 
 void Screen::Unsubscribe() {
   Velora::Screens::Screen::Unsubscribe();
-  Velora::Events::ApplicationFinished -= {this, &Screen::OnApplicationFinished};
+  Velora::Events::ApplicationFinished -= Bind<&Screen::OnApplicationFinished>(this);
 }
 
 void Screen::OnStartShowing() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/core/scratch.h"
@@ -110,7 +111,15 @@ void PagesControllerBase::OnFrame() {
 StoreElementsPage& PagesControllerBase::AddPage(int pageIndex) {
   auto& page = PoolsManager::CreateElement<StoreElementsPage>();
   page.SetParent(content, false);
-  pages[pageIndex] = &page;
+  if (spareNodes.empty() || pages.contains(pageIndex)) {
+    pages[pageIndex] = &page;
+  } else {
+    auto node = std::move(spareNodes.back());
+    spareNodes.pop_back();
+    node.key() = pageIndex;
+    node.mapped() = &page;
+    pages.insert(std::move(node));
+  }
   page.SetPositionX(GetPageX(pageIndex));
   return page;
 }
@@ -119,7 +128,7 @@ void PagesControllerBase::RemovePage(int pageIndex) {
   const auto found = pages.find(pageIndex);
   if (found == pages.end()) return;
   StoreElementsPage* page = found->second;
-  pages.erase(found);
+  spareNodes.push_back(pages.extract(found));
   page->Dispose();
 }
 
@@ -151,7 +160,7 @@ void PagesControllerBase::UpdatePoint() {
 
 void PagesControllerBase::Clear() {
   PoolsManager::ClearPools<StoreElementsPage>();
-  pages.clear();
+  while (!pages.empty()) spareNodes.push_back(pages.extract(pages.begin()));
   PoolsManager::ClearPool<PagePoint>();
   pagePoints.clear();
 }
@@ -175,15 +184,15 @@ void StorePagesController::OnEnable() {
   PagesControllerBase::OnEnable();
   if (subscribed_ || !Director::IsApplicationStarted()) return;
   subscribed_ = true;
-  Events::StoreBikeSelectionUpdate += {this, &StorePagesController::OnStoreBikeSelectionUpdate};
-  Events::StoreCellInfoUpdateRequest += {this, &StorePagesController::OnStoreCellInfoUpdateRequest};
+  Events::StoreBikeSelectionUpdate += Bind<&StorePagesController::OnStoreBikeSelectionUpdate>(this);
+  Events::StoreCellInfoUpdateRequest += Bind<&StorePagesController::OnStoreCellInfoUpdateRequest>(this);
 }
 
 void StorePagesController::OnDisable() {
   PagesControllerBase::OnDisable();
   if (!std::exchange(subscribed_, false)) return;
-  Events::StoreBikeSelectionUpdate -= {this, &StorePagesController::OnStoreBikeSelectionUpdate};
-  Events::StoreCellInfoUpdateRequest -= {this, &StorePagesController::OnStoreCellInfoUpdateRequest};
+  Events::StoreBikeSelectionUpdate -= Bind<&StorePagesController::OnStoreBikeSelectionUpdate>(this);
+  Events::StoreCellInfoUpdateRequest -= Bind<&StorePagesController::OnStoreCellInfoUpdateRequest>(this);
 }
 
 int StorePagesController::pagesCount() const { return BikesManager::pagesCount(); }
@@ -231,19 +240,19 @@ void StorePagesController::OnStoreCellInfoUpdateRequest(int cellIndex) {
 
 void CloakroomPagesController::Subscribe() {
   PagesControllerBase::Subscribe();
-  Events::CloakroomSelectionUpdate -= {this, &CloakroomPagesController::OnCloakroomSelectionUpdate};
+  Events::CloakroomSelectionUpdate -= Bind<&CloakroomPagesController::OnCloakroomSelectionUpdate>(this);
   Events::CloakroomCellInfoUpdateRequest -=
-      {this, &CloakroomPagesController::OnCloakroomCellInfoUpdateRequest};
-  Events::CloakroomSelectionUpdate += {this, &CloakroomPagesController::OnCloakroomSelectionUpdate};
+      Bind<&CloakroomPagesController::OnCloakroomCellInfoUpdateRequest>(this);
+  Events::CloakroomSelectionUpdate += Bind<&CloakroomPagesController::OnCloakroomSelectionUpdate>(this);
   Events::CloakroomCellInfoUpdateRequest +=
-      {this, &CloakroomPagesController::OnCloakroomCellInfoUpdateRequest};
+      Bind<&CloakroomPagesController::OnCloakroomCellInfoUpdateRequest>(this);
 }
 
 void CloakroomPagesController::Unsubscribe() {
   PagesControllerBase::Unsubscribe();
-  Events::CloakroomSelectionUpdate -= {this, &CloakroomPagesController::OnCloakroomSelectionUpdate};
+  Events::CloakroomSelectionUpdate -= Bind<&CloakroomPagesController::OnCloakroomSelectionUpdate>(this);
   Events::CloakroomCellInfoUpdateRequest -=
-      {this, &CloakroomPagesController::OnCloakroomCellInfoUpdateRequest};
+      Bind<&CloakroomPagesController::OnCloakroomCellInfoUpdateRequest>(this);
 }
 
 int CloakroomPagesController::pagesCount() const {

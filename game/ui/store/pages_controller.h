@@ -71,6 +71,10 @@ class PagesControllerBase : public Node {
   // Every element of every live page, copied: a handler may change the pages.
   template <class Visit>
   void ForEachElement(Visit visit);
+
+ private:
+  // The nodes of removed pages, for the next ones: the grid is built again at every show.
+  std::vector<std::map<int, StoreElementsPage*>::node_type> spareNodes;
 };
 
 class StorePagesController : public PagesControllerBase {

@@ -11,12 +11,12 @@ namespace Velora::Application::Entities {
 
 void SkinToneButton::Subscribe() {
   ExtendedButton::Subscribe();
-  Events::CloakroomSkinToneChanged += {this, &SkinToneButton::OnCloakroomSkinToneChanged};
+  Events::CloakroomSkinToneChanged += Bind<&SkinToneButton::OnCloakroomSkinToneChanged>(this);
 }
 
 void SkinToneButton::Unsubscribe() {
   ExtendedButton::Unsubscribe();
-  Events::CloakroomSkinToneChanged -= {this, &SkinToneButton::OnCloakroomSkinToneChanged};
+  Events::CloakroomSkinToneChanged -= Bind<&SkinToneButton::OnCloakroomSkinToneChanged>(this);
 }
 
 void SkinToneButton::Setup(Texture skinTone) {
@@ -45,12 +45,12 @@ void SkinToneButton::ResetElement() {
 
 void SkinTonePanel::Subscribe() {
   Node::Subscribe();
-  Events::CloakroomSceneShowed += {this, &SkinTonePanel::OnCloakroomSceneShowed};
+  Events::CloakroomSceneShowed += Bind<&SkinTonePanel::OnCloakroomSceneShowed>(this);
 }
 
 void SkinTonePanel::Unsubscribe() {
   Node::Unsubscribe();
-  Events::CloakroomSceneShowed -= {this, &SkinTonePanel::OnCloakroomSceneShowed};
+  Events::CloakroomSceneShowed -= Bind<&SkinTonePanel::OnCloakroomSceneShowed>(this);
 }
 
 void SkinTonePanel::OnCloakroomSceneShowed() {

@@ -84,14 +84,14 @@ void RaritySpine::PlayAnimation(Rarity rarity) {
 
 void StoreTitleSpinesController::OnEnable() {
   Node::OnEnable();
-  Events::StoreTopTitleChanged += {this, &StoreTitleSpinesController::OnStoreTopTitleChanged};
-  Events::StoreDownTitleChanged += {this, &StoreTitleSpinesController::OnStoreDownTitleChanged};
+  Events::StoreTopTitleChanged += Bind<&StoreTitleSpinesController::OnStoreTopTitleChanged>(this);
+  Events::StoreDownTitleChanged += Bind<&StoreTitleSpinesController::OnStoreDownTitleChanged>(this);
 }
 
 void StoreTitleSpinesController::OnDisable() {
   Node::OnDisable();
-  Events::StoreTopTitleChanged -= {this, &StoreTitleSpinesController::OnStoreTopTitleChanged};
-  Events::StoreDownTitleChanged -= {this, &StoreTitleSpinesController::OnStoreDownTitleChanged};
+  Events::StoreTopTitleChanged -= Bind<&StoreTitleSpinesController::OnStoreTopTitleChanged>(this);
+  Events::StoreDownTitleChanged -= Bind<&StoreTitleSpinesController::OnStoreDownTitleChanged>(this);
 }
 
 void StoreTitleSpinesController::OnStoreTopTitleChanged(Rarity rarity) {

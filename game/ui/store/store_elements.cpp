@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "engine/render/texture.h"
@@ -169,6 +171,20 @@ std::string StoreElementControllerHelmet::GetDescription() {
 
 // Elements.
 
+namespace {
+
+// A controller holds nothing but its cell, and cells last for the whole process: each cell gets one, made
+// the first time it is shown, so that a grid built again at every show makes nothing new.
+template <class Made, class Cell>
+const StoreElementBase::Controller& ControllerOf(Cell& cell) {
+  static std::map<const Cell*, StoreElementBase::Controller> made;
+  StoreElementBase::Controller& controller = made[&cell];
+  if (!controller) controller = std::make_shared<Made>(cell);
+  return controller;
+}
+
+}  // namespace
+
 // One texture for the life of the object, kept across pool cycles.
 void StoreElementBase::OnAwake() {
   ExtendedButton::OnAwake();
@@ -184,11 +200,11 @@ void StoreElementBase::OnCreate() {
 
 void StoreElementBase::SetInfo(BaseCell& cell) {
   if (auto* bike = dynamic_cast<BikeCell*>(&cell)) {
-    elementController = std::make_shared<StoreElementControllerBike>(*bike);
+    elementController = ControllerOf<StoreElementControllerBike>(*bike);
   } else if (auto* cloth = dynamic_cast<ClothCell*>(&cell)) {
-    elementController = std::make_shared<StoreElementControllerCloth>(*cloth);
+    elementController = ControllerOf<StoreElementControllerCloth>(*cloth);
   } else if (auto* helmet = dynamic_cast<HelmetCell*>(&cell)) {
-    elementController = std::make_shared<StoreElementControllerHelmet>(*helmet);
+    elementController = ControllerOf<StoreElementControllerHelmet>(*helmet);
   }
   switch (cell.state) {
     case BaseCell::State::Filled:
@@ -325,36 +341,36 @@ void StoreElementFacebook::OnClickedWhenLocked() { Media::OpenPublisherFacebook(
 
 void StoreElementFacebook::Subscribe() {
   StoreElementSocial::Subscribe();
-  Events::FacebookOpened += {this, &StoreElementSocial::OnOpened};
+  Events::FacebookOpened += Bind<&StoreElementSocial::OnOpened>(this);
 }
 
 void StoreElementFacebook::Unsubscribe() {
   StoreElementSocial::Unsubscribe();
-  Events::FacebookOpened -= {this, &StoreElementSocial::OnOpened};
+  Events::FacebookOpened -= Bind<&StoreElementSocial::OnOpened>(this);
 }
 
 void StoreElementInstagram::OnClickedWhenLocked() { Media::OpenPublisherInstagram(); }
 
 void StoreElementInstagram::Subscribe() {
   StoreElementSocial::Subscribe();
-  Events::InstagramOpened += {this, &StoreElementSocial::OnOpened};
+  Events::InstagramOpened += Bind<&StoreElementSocial::OnOpened>(this);
 }
 
 void StoreElementInstagram::Unsubscribe() {
   StoreElementSocial::Unsubscribe();
-  Events::InstagramOpened -= {this, &StoreElementSocial::OnOpened};
+  Events::InstagramOpened -= Bind<&StoreElementSocial::OnOpened>(this);
 }
 
 void StoreElementTwitter::OnClickedWhenLocked() { Media::OpenPublisherTwitter(); }
 
 void StoreElementTwitter::Subscribe() {
   StoreElementSocial::Subscribe();
-  Events::TwitterOpened += {this, &StoreElementSocial::OnOpened};
+  Events::TwitterOpened += Bind<&StoreElementSocial::OnOpened>(this);
 }
 
 void StoreElementTwitter::Unsubscribe() {
   StoreElementSocial::Unsubscribe();
-  Events::TwitterOpened -= {this, &StoreElementSocial::OnOpened};
+  Events::TwitterOpened -= Bind<&StoreElementSocial::OnOpened>(this);
 }
 
 // Pages.

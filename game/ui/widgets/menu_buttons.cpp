@@ -91,12 +91,12 @@ void DailyMenuButton::UpdateButtonState() {
 
 void DailyMenuButton::Subscribe() {
   MenuButton::Subscribe();
-  Rewards::Events::RewardStateAvailable += {this, &DailyMenuButton::ShowNews};
+  Rewards::Events::RewardStateAvailable += Bind<&DailyMenuButton::ShowNews>(this);
 }
 
 void DailyMenuButton::Unsubscribe() {
   MenuButton::Unsubscribe();
-  Rewards::Events::RewardStateAvailable -= {this, &DailyMenuButton::ShowNews};
+  Rewards::Events::RewardStateAvailable -= Bind<&DailyMenuButton::ShowNews>(this);
 }
 
 void DailyMenuButton::OnEnable() {
@@ -130,12 +130,12 @@ void MissionsMenuButton::UpdateButtonState() {
 
 void MissionsMenuButton::Subscribe() {
   MenuButton::Subscribe();
-  Events::MissionsReset += {this, &MissionsMenuButton::ShowNews};
+  Events::MissionsReset += Bind<&MissionsMenuButton::ShowNews>(this);
 }
 
 void MissionsMenuButton::Unsubscribe() {
   MenuButton::Unsubscribe();
-  Events::MissionsReset -= {this, &MissionsMenuButton::ShowNews};
+  Events::MissionsReset -= Bind<&MissionsMenuButton::ShowNews>(this);
 }
 
 void MissionsMenuButton::OnFrame() {

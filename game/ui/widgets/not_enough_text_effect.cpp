@@ -6,12 +6,12 @@ namespace Velora::Application::Entities {
 
 void NotEnoughTextEffect::Subscribe() {
   Element::Subscribe();
-  Events::StateChanged += {this, &NotEnoughTextEffect::OnStateChanged};
+  Events::StateChanged += Bind<&NotEnoughTextEffect::OnStateChanged>(this);
 }
 
 void NotEnoughTextEffect::Unsubscribe() {
   Element::Unsubscribe();
-  Events::StateChanged -= {this, &NotEnoughTextEffect::OnStateChanged};
+  Events::StateChanged -= Bind<&NotEnoughTextEffect::OnStateChanged>(this);
 }
 
 void NotEnoughTextEffect::OnCreate() {

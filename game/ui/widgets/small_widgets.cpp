@@ -45,12 +45,12 @@ void RateStarButton::OnSpineEvent(const std::string& eventName) {
 
 void RateStarButton::Subscribe() {
   ExtendedButton::Subscribe();
-  Packages::Spine::Events::SpineEvent += {this, &RateStarButton::OnSpineEvent};
+  Packages::Spine::Events::SpineEvent += Bind<&RateStarButton::OnSpineEvent>(this);
 }
 
 void RateStarButton::Unsubscribe() {
   ExtendedButton::Unsubscribe();
-  Packages::Spine::Events::SpineEvent -= {this, &RateStarButton::OnSpineEvent};
+  Packages::Spine::Events::SpineEvent -= Bind<&RateStarButton::OnSpineEvent>(this);
 }
 
 void RateStarButton::OnEnable() {
