@@ -14,13 +14,6 @@ using engine::Vector2;
 
 constexpr int kPatternSize = 32;
 
-constexpr std::array<Rgba, 6> kSkinTones{{{0.33f, 0.21f, 0.14f},
-                                          {0.48f, 0.31f, 0.2f},
-                                          {0.65f, 0.44f, 0.29f},
-                                          {0.8f, 0.58f, 0.4f},
-                                          {0.93f, 0.73f, 0.56f},
-                                          {1, 0.86f, 0.74f}}};
-
 constexpr Rgba kChalk{0.96f, 0.96f, 0.94f};
 constexpr Rgba kInk{0.13f, 0.14f, 0.19f};
 constexpr Rgba kYellow{1, 0.84f, 0.16f};

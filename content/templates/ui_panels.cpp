@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/templates/cloakroom_art.h"
 #include "content/templates/ui_art.h"
 #include "content/templates/ui_kit.h"
 #include "content/templates/ui_widgets.h"
@@ -128,22 +129,16 @@ void BuildClothTypePanel(GameObject& root) {
 }
 
 void BuildSkinTonePanel(GameObject& root) {
-  // Light to dark, as the cloakroom's tone textures run.
-  constexpr std::array<Rgba, 6> kTones{{{0.98f, 0.84f, 0.72f},
-                                        {0.93f, 0.75f, 0.6f},
-                                        {0.82f, 0.62f, 0.45f},
-                                        {0.66f, 0.46f, 0.31f},
-                                        {0.47f, 0.32f, 0.21f},
-                                        {0.32f, 0.21f, 0.14f}}};
+  // Button i sets skin tone i, so it shows that tone's colour.
   constexpr float kStep = 130;
-  engine::PlaceRect(root, {.size = {kStep * kTones.size(), 130}});
+  engine::PlaceRect(root, {.size = {kStep * kSkinTones.size(), 130}});
   auto& panel = root.AddComponent<SkinTonePanel>();
-  for (size_t i = 0; i < kTones.size(); ++i) {
-    const float x = (static_cast<float>(i) - (kTones.size() - 1) / 2.0f) * kStep;
+  for (size_t i = 0; i < kSkinTones.size(); ++i) {
+    const float x = (static_cast<float>(i) - (kSkinTones.size() - 1) / 2.0f) * kStep;
     GameObject& object = engine::AddRect(root, "SkinTone", {.position = {x, 0}, .size = {110, 110}});
     auto& face = object.AddComponent<Image>();
     face.sprite = UiArt::Icon("circle");
-    face.color = kTones[i];
+    face.color = kSkinTones[i];
     auto& button = object.AddComponent<SkinToneButton>();
     button.targetGraphic = &face;
     button.pressedColor = {0.86f, 0.86f, 0.86f, 1};

@@ -1,5 +1,12 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/anim/animator.h"
+#include "engine/core/scene.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/graphic.h"
 #include "framework/managers/pools_manager.h"
 #include "game/flow/events.h"
 #include "game/flow/settings_items.h"
@@ -12,6 +19,7 @@
 #include "game/race/bot.h"
 #include "game/race/player.h"
 #include "game/race/player_manager.h"
+#include "game/ui/store/skin_tones.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -89,6 +97,45 @@ TEST_F(AppearanceTest, ClothesPickTheModelOfTheirPairAndKeepTheSkinTone) {
   }
   EXPECT_NE(Drawn(*bot().skeleton).GetTexture("_BaseMapR"), tone);
   EXPECT_EQ(Drawn(*bot().skeleton).GetTexture("_BaseMapG"), bot().block.GetTexture("_MainTex"));
+}
+
+// Each button wears the colour of the tone it gives, and the tone lands on the two player riders' bodies
+// and on nothing else that is drawn.
+TEST_F(AppearanceTest, EachSkinToneButtonShowsItsToneAndGivesItOnlyToThePlayerBodies) {
+  ChangeState(State::Cloakroom);
+  const auto panels = engine::Scene::FindAll<SkinTonePanel>(engine::Inactive::Skip);
+  ASSERT_EQ(panels.size(), 1u);
+  const auto& tones = HelmetManager::settings().skinTones;
+  for (size_t i = 0; i < tones.size(); ++i) {
+    SCOPED_TRACE("tone " + std::to_string(i));
+    SkinToneButton& button = *panels.front()->skinToneElements.at(i);
+    ASSERT_EQ(button.skinToneData, tones[i]);
+    const engine::Rgba shown = button.targetGraphic->color, given = tones[i]->GetPixel(0, 0);
+    EXPECT_NEAR(shown.r, given.r, 0.01f);
+    EXPECT_NEAR(shown.g, given.g, 0.01f);
+    EXPECT_NEAR(shown.b, given.b, 0.01f);
+    if (button.isSelected) continue;
+    button.OnSkinElementButtonClicked();
+    ASSERT_EQ(CloakroomManager::currentSkinToneTexture(), tones[i]);
+    std::vector<const engine::Renderer*> tinted;
+    for (const engine::Renderer* renderer : engine::Renderer::active()) {
+      for (const char* property : {"_BaseMapR", "_BaseMapG", "_BaseMapB", "_MainTex", "_BaseMap"}) {
+        const engine::Material* material = renderer->drawnMaterial();
+        if (renderer->propertyBlock.GetTexture(property) == tones[i] ||
+            (material && material->GetTexture(property) == tones[i])) {
+          tinted.push_back(renderer);
+          break;
+        }
+      }
+    }
+    EXPECT_THAT(tinted, testing::UnorderedElementsAre(racer().currentPlayerModel.model,
+                                                      model().currentPlayerModel.model));
+    for (const Skeleton* skeleton : {&racer(), &model()}) {
+      for (const Skeleton::PlayerModel& entry : skeleton->playerModels) {
+        EXPECT_EQ(entry.model->propertyBlock.GetTexture("_BaseMapR"), tones[i]);
+      }
+    }
+  }
 }
 
 TEST_F(AppearanceTest, ASpecialHelmetHasNoVisorOrJawAndBotsKeepTheirOwn) {
