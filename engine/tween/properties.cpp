@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "engine/core/random.h"
@@ -42,7 +43,8 @@ double WrapTurns(double turned) {
   const double size = std::abs(turned);
   if (size < 360) return turned;
   if (!(size < 0x1p44)) return std::fmod(turned, 360);
-  double rest = size - 360 * std::trunc(size / 360);
+  // The cast truncates without the call std::trunc makes on a baseline x86-64.
+  double rest = size - 360 * static_cast<double>(static_cast<int64_t>(size / 360));
   if (rest < 0) rest += 360;
   return std::copysign(rest, turned);
 }
@@ -109,6 +111,25 @@ Tween TweenMoveBy(Transform& target, Vector3 offset, Space space, float seconds)
 }
 
 Tween TweenRotateBy(Transform& target, Vector3 angles, float seconds) {
+  // A spin about one axis, the usual case, needs one sine and cosine where Euler angles need three.
+  const int turning = (angles.x != 0) + (angles.y != 0) + (angles.z != 0);
+  if (turning == 1) {
+    const int axis = angles.x != 0 ? 0 : angles.y != 0 ? 1 : 2;
+    const float angle = angles[axis];
+    // Keeps the previous step's turn, as (sin, cos) of its half angle, rather than working it out again.
+    const auto step = [angle, axis, sinBefore = 0.0f, cosBefore = 1.0f](Transform& object,
+                                                                        double progress) mutable {
+      const float half = static_cast<float>(WrapTurns(angle * progress)) * (kDegToRad / 2);
+      const float sinNow = std::sin(half), cosNow = std::cos(half);
+      float turn[3] = {};
+      turn[axis] = cosBefore * sinNow - sinBefore * cosNow;
+      const Quaternion change(turn[0], turn[1], turn[2], cosBefore * cosNow + sinBefore * sinNow);
+      object.SetLocalRotation(object.localRotation() * change);  // which normalizes
+      sinBefore = sinNow;
+      cosBefore = cosNow;
+    };
+    return Motion(target, step).Start(seconds);
+  }
   // Keeps the previous step's turn rather than working it out again: the trigonometry is most of the cost.
   const auto step = [angles, before = PartialTurn(angles, 0)](Transform& object, double progress) mutable {
     const Quaternion now = PartialTurn(angles, progress);
