@@ -5,8 +5,6 @@
 #include "app/autopilot.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_name.h"
-#include "framework/managers/canvas_manager.h"
-#include "game/flow/control.h"
 #include "game/flow/settings_manager.h"
 #include "game/progression/counter_manager.h"
 #include "game/progression/levels_manager.h"
@@ -27,17 +25,6 @@ constexpr int kMaxRaceFrames = 3 * 60 * 60;
 // A player on a fresh save, who touches only what is on the screen.
 class WalkTest : public test::GameTest {
  protected:
-  // The gesture that the tutorial's hint shows now: "Release", "Drag", "Press", or empty.
-  static std::string HintShown() {
-    if (!IsViewShown("TutorialHint")) return {};
-    const engine::GameObject& canvas = Velora::Managers::CanvasManager::canvas()->gameObject();
-    for (const char* name : {"Release", "Drag", "Press"}) {
-      const engine::GameObject* node = canvas.FindChild(std::string("TutorialHint/") + name);
-      if (node && node->activeInHierarchy()) return name;
-    }
-    return {};
-  }
-
   void RunTo(State state, int maxFrames = 30 * 60) {
     if (!harness.StepUntil([state] { return CurrentState() == state; }, maxFrames)) {
       throw std::runtime_error("Stuck in state " + std::to_string(static_cast<int>(CurrentState())) +
@@ -51,7 +38,7 @@ class WalkTest : public test::GameTest {
     bool held = true;
     harness.PointerDown(kTouchPoint);
     for (int frame = 0; frame < kMaxRaceFrames && CurrentState() == State::Game; ++frame) {
-      const std::string hint = HintShown();
+      const std::string hint = test::TutorialHintShown();
       if (!hint.empty()) hints.insert(hint);
       if (hint == "Release" && held) {
         harness.PointerUp();
@@ -64,12 +51,6 @@ class WalkTest : public test::GameTest {
     }
     if (held) harness.PointerUp();
     return hints;
-  }
-
-  // Whether a touch at the touch point reaches the control surface, which starts the race.
-  static bool IsTheSurfaceUncovered() {
-    const engine::GameObject* target = test::PressTargetAt(kTouchPoint);
-    return target && target->GetComponent<Entities::Control>();
   }
 
   // Every component of the scene whose class has that name, switched on or off.
@@ -91,7 +72,7 @@ TEST_F(WalkTest, AFreshSaveGoesThroughTheTutorialTheResultsAndTheMissionsByItsBu
   EXPECT_EQ(CurrentState(), State::MenuTutorial);
   EXPECT_TRUE(IsViewShown("Tutorial")) << ShownViews();
   EXPECT_FALSE(IsViewShown("Menu")) << ShownViews();
-  ASSERT_TRUE(IsTheSurfaceUncovered()) << ShownViews();
+  ASSERT_TRUE(test::IsControlSurfaceAt(kTouchPoint)) << ShownViews();
 
   // The tutorial race: a press starts it, and the hints say when to let go and when to hold again.
   harness.PointerDown(kTouchPoint);
@@ -114,7 +95,8 @@ TEST_F(WalkTest, AFreshSaveGoesThroughTheTutorialTheResultsAndTheMissionsByItsBu
 
   // A real race, in which a mission gets done.
   ASSERT_TRUE(MissionsManager::IsAnyMissionActive());
-  ASSERT_TRUE(harness.StepUntil(IsTheSurfaceUncovered, 5 * 60)) << ShownViews();
+  ASSERT_TRUE(harness.StepUntil([] { return test::IsControlSurfaceAt(kTouchPoint); }, 5 * 60))
+      << ShownViews();
   harness.PointerDown(kTouchPoint);
   harness.Step();
   ASSERT_EQ(CurrentState(), State::Game);
