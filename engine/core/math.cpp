@@ -47,11 +47,6 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion from, Quaternion to, float t) {
   return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), t)).Normalized();
 }
 
-Quaternion Quaternion::Normalized() const {
-  const float length = std::sqrt(x * x + y * y + z * z + w * w);
-  return length > 1e-10f ? Quaternion(x / length, y / length, z / length, w / length) : Quaternion();
-}
-
 Vector3 Quaternion::EulerAngles() const {
   // Doubles, and no assumption of unit length: scripts read an angle and write it back every frame.
   const double qx = x, qy = y, qz = z, qw = w;

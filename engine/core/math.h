@@ -173,7 +173,11 @@ struct Quaternion {
     return v + t * w + Cross(axis, t);
   }
   constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
-  Quaternion Normalized() const;
+  // Inline: transforms normalize every rotation they are given.
+  Quaternion Normalized() const {
+    const float length = std::sqrt(x * x + y * y + z * z + w * w);
+    return length > 1e-10f ? Quaternion(x / length, y / length, z / length, w / length) : Quaternion();
+  }
   // Each angle in [0, 360); x is taken from [-90, 90] before wrapping.
   Vector3 EulerAngles() const;
 };

@@ -5,29 +5,25 @@
 #include "engine/core/immortal.h"
 
 namespace engine {
-namespace {
 
-struct Slots {
-  struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
+// Every object's slot and the slots free for reuse.
+struct ObjectSlots {
+  using Slot = ObjectSlot;
 
-    void Expire() {
-      if (++generation == 0) generation = 1;
-    }
-  };
+  static void Expire(Slot& slot) {
+    if (++slot.generation == 0) slot.generation = 1;
+  }
 
   std::vector<Slot> all = std::vector<Slot>(1);  // slot 0 stays empty, for the null handle
   std::vector<uint32_t> free;
 };
 
-}  // namespace
-
 Object::Object() {
-  auto& slots = Immortal<Slots>();
+  auto& slots = Immortal<ObjectSlots>();
   if (slots.free.empty()) {
     id_.slot = static_cast<uint32_t>(slots.all.size());
     slots.all.emplace_back();
+    slots_ = slots.all.data();
   } else {
     id_.slot = slots.free.back();
     slots.free.pop_back();
@@ -37,20 +33,15 @@ Object::Object() {
 }
 
 Object::~Object() {
-  auto& slots = Immortal<Slots>();
+  auto& slots = Immortal<ObjectSlots>();
   slots.all[id_.slot].object = nullptr;
-  slots.all[id_.slot].Expire();
+  ObjectSlots::Expire(slots.all[id_.slot]);
   slots.free.push_back(id_.slot);
 }
 
-Object* Object::Resolve(Id id) {
-  const auto& slot = Immortal<Slots>().all[id.slot];
-  return slot.generation == id.generation ? slot.object : nullptr;
-}
-
 void Object::ExpireHandles() {
-  auto& slot = Immortal<Slots>().all[id_.slot];
-  slot.Expire();
+  auto& slot = Immortal<ObjectSlots>().all[id_.slot];
+  ObjectSlots::Expire(slot);
   id_.generation = slot.generation;
 }
 

@@ -12,6 +12,14 @@ class NullReferenceError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+class Object;
+
+// Where a handle finds its object: the handle's generation must match the slot's.
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+
 // Anything a Handle can refer to.
 class Object {
  public:
@@ -28,12 +36,24 @@ class Object {
   virtual ~Object();
 
   Id id() const { return id_; }
-  // Null once the object was destroyed or its handles were expired.
-  static Object* Resolve(Id id);
+  // Null once the object was destroyed or its handles were expired. Inline, for it runs wherever a handle
+  // is read: a load and a compare.
+  static Object* Resolve(Id id) {
+    const Slot& slot = slots_[id.slot];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
   // Makes every handle taken so far read as null.
   void ExpireHandles();
 
  private:
+  using Slot = ObjectSlot;
+  friend struct ObjectSlots;
+
+  // Until the first object exists, the table holds only slot 0, which stays empty, for the null handle.
+  static inline constinit Slot noSlots_[1] = {};
+  // Owned by object.cpp, which points this at the table again whenever the table moves.
+  static inline constinit Slot* slots_ = noSlots_;
+
   Id id_;
 };
 

@@ -15,24 +15,6 @@ Vector3 Unscale(Vector3 value, Vector3 scale) {
 
 }  // namespace
 
-void Transform::SetLocalPosition(Vector3 position) {
-  if (position == localPosition_) return;
-  localPosition_ = position;
-  Invalidate();
-}
-
-void Transform::SetLocalRotation(Quaternion rotation) {
-  if (rotation == localRotation_) return;
-  localRotation_ = rotation.Normalized();
-  Invalidate();
-}
-
-void Transform::SetLocalScale(Vector3 scale) {
-  if (scale == localScale_) return;
-  localScale_ = scale;
-  Invalidate();
-}
-
 Quaternion Transform::rotation() const {
   if (dirty_) Recompute();
   return rotation_;
@@ -102,8 +84,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
-void Transform::Invalidate() {
-  if (dirty_) return;
+void Transform::MarkDirty() {
   dirty_ = true;
   gameObject_.NotifyTransformChanged();
   for (Transform* child : children_) child->Invalidate();

@@ -18,10 +18,23 @@ class Transform : public Object {
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vector3 position);
-  void SetLocalRotation(Quaternion rotation);
+  // Inline, since tweens and physics write these every frame.
+  void SetLocalPosition(Vector3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    Invalidate();
+  }
+  void SetLocalRotation(Quaternion rotation) {
+    if (rotation == localRotation_) return;
+    localRotation_ = rotation.Normalized();
+    Invalidate();
+  }
   void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
-  void SetLocalScale(Vector3 scale);
+  void SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    Invalidate();
+  }
 
   Vector3 position() const { return localToWorld().Column(3); }
   Quaternion rotation() const;
@@ -59,7 +72,10 @@ class Transform : public Object {
   friend class GameObject;
 
   explicit Transform(GameObject& gameObject) : gameObject_(gameObject) {}
-  void Invalidate();
+  void Invalidate() {
+    if (!dirty_) MarkDirty();
+  }
+  void MarkDirty();
   void Recompute() const;
 
   GameObject& gameObject_;

@@ -38,14 +38,16 @@ Tween TweenAngles(Target& target, Get get, Set set, Vector3 end, RotateMode mode
 
 // What fmod(turned, 360) gives, without the library's bit-by-bit loop, which a spin past its first turn
 // would pay at every step. Exact all the same: below 2^44 the multiple of 360 and the difference are
-// exact, and a quotient rounded up to the next whole turn is given back.
+// exact for any whole count of turns, and a count one off, as the rounded product may give, is mended.
 double WrapTurns(double turned) {
   const double size = std::abs(turned);
   if (size < 360) return turned;
   if (!(size < 0x1p44)) return std::fmod(turned, 360);
-  // The cast truncates without the call std::trunc makes on a baseline x86-64.
-  double rest = size - 360 * static_cast<double>(static_cast<int64_t>(size / 360));
+  // A product rather than a quotient, and a cast, which truncates without the call std::trunc makes on a
+  // baseline x86-64.
+  double rest = size - 360 * static_cast<double>(static_cast<int64_t>(size * (1.0 / 360)));
   if (rest < 0) rest += 360;
+  if (rest >= 360) rest -= 360;
   return std::copysign(rest, turned);
 }
 

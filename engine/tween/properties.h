@@ -12,20 +12,32 @@ namespace engine {
 class RigidBody;
 class Transform;
 
-// `get` and `set` are member functions, or closures that take the target first.
+// `get` and `set` are closures that take the target first.
 template <class Target, class Get, class Set, class T>
 Tween TweenTo(Target& target, Get get, Set set, T end, float seconds) {
   const auto step = [get, set, end, start = std::optional<T>()](Target& object, double progress) mutable {
-    if (!start) start = std::invoke(get, object);
-    std::invoke(set, object, Blend(*start, end, progress));
+    if (!start) start = get(object);
+    set(object, Blend(*start, end, progress));
   };
   return Motion(target, step).Start(seconds);
 }
 
-template <class Target, class Class, class T>
-Tween TweenField(Target& target, T Class::*field, std::type_identity_t<T> end, float seconds) {
-  const auto set = [field](Target& object, T value) { object.*field = value; };
-  return TweenTo(target, field, set, end, seconds);
+// Of a property read by the member function `get` and written by `set`, both fixed at compile time so
+// that a step calls them directly.
+template <auto get, auto set, class Target,
+          class T = std::decay_t<std::invoke_result_t<decltype(get), Target&>>>
+Tween TweenTo(Target& target, std::type_identity_t<T> end, float seconds) {
+  return TweenTo(
+      target, [](Target& object) { return std::invoke(get, object); },
+      [](Target& object, T value) { std::invoke(set, object, value); }, end, seconds);
+}
+
+// Of the data member `field`.
+template <auto field, class Target, class T = std::remove_cvref_t<decltype(std::declval<Target&>().*field)>>
+Tween TweenField(Target& target, std::type_identity_t<T> end, float seconds) {
+  return TweenTo(
+      target, [](Target& object) { return object.*field; },
+      [](Target& object, T value) { object.*field = value; }, end, seconds);
 }
 
 // Of the target's `color`, leaving the other channels to others.

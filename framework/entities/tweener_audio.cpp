@@ -13,7 +13,7 @@ Tween Tweener::Pitch(float time, float pitch) {
 }
 
 Tween Tweener::Pitch(AudioSource& source, float time, float pitch) {
-  return AppendTween(TweenTo(source, &AudioSource::pitch, &AudioSource::SetPitch, pitch, time));
+  return AppendTween(TweenTo<&AudioSource::pitch, &AudioSource::SetPitch>(source, pitch, time));
 }
 
 Tween Tweener::Volume(float time, float volume) {
@@ -22,7 +22,7 @@ Tween Tweener::Volume(float time, float volume) {
 }
 
 Tween Tweener::Volume(AudioSource& source, float time, float volume) {
-  return AppendTween(TweenTo(source, &AudioSource::volume, &AudioSource::SetVolume, volume, time));
+  return AppendTween(TweenTo<&AudioSource::volume, &AudioSource::SetVolume>(source, volume, time));
 }
 
 }  // namespace Velora::Entities

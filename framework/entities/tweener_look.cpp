@@ -66,7 +66,7 @@ Tween Tweener::Fade(RawImage& component, float time, float fade) {
 }
 
 Tween Tweener::Fade(CanvasGroup& component, float time, float fade) {
-  return AppendTween(TweenField(component, &CanvasGroup::alpha, fade, time));
+  return AppendTween(TweenField<&CanvasGroup::alpha>(component, fade, time));
 }
 
 Tween Tweener::Fade(LineRenderer& component, float time, float start, float finish) {
@@ -108,27 +108,27 @@ Tween Tweener::Color(float time, Rgba color) {
 }
 
 Tween Tweener::Color(engine::Camera& component, float time, Rgba color) {
-  return AppendTween(TweenField(component, &engine::Camera::backgroundColor, color, time));
+  return AppendTween(TweenField<&engine::Camera::backgroundColor>(component, color, time));
 }
 
 Tween Tweener::Color(SpriteRenderer& component, float time, Rgba color) {
-  return AppendTween(TweenField(component, &SpriteRenderer::color, color, time));
+  return AppendTween(TweenField<&SpriteRenderer::color>(component, color, time));
 }
 
 Tween Tweener::Color(Image& component, float time, Rgba color) {
-  return AppendTween(TweenField(component, &Image::color, color, time));
+  return AppendTween(TweenField<&Image::color>(component, color, time));
 }
 
 Tween Tweener::Color(UIText& component, float time, Rgba color) {
-  return AppendTween(TweenField(component, &UIText::color, color, time));
+  return AppendTween(TweenField<&UIText::color>(component, color, time));
 }
 
 Tween Tweener::Color(RawImage& component, float time, Rgba color) {
-  return AppendTween(TweenField(component, &RawImage::color, color, time));
+  return AppendTween(TweenField<&RawImage::color>(component, color, time));
 }
 
 Tween Tweener::Color(Material& material, float time, Rgba color) {
-  return AppendTween(TweenTo(material, &Material::mainColor, &Material::SetMainColor, color, time));
+  return AppendTween(TweenTo<&Material::mainColor, &Material::SetMainColor>(material, color, time));
 }
 
 Tween Tweener::Color(MeshRenderer& component, float time, Rgba color) {
@@ -154,7 +154,7 @@ Tween Tweener::SharedColor(float time, Rgba color) {
 
 Tween Tweener::Progress(float time, float value) {
   auto& image = gameObject().RequireComponent<Image>();
-  return AppendTween(TweenTo(image, &Image::fillAmount, &Image::SetFillAmount, value, time));
+  return AppendTween(TweenTo<&Image::fillAmount, &Image::SetFillAmount>(image, value, time));
 }
 
 }  // namespace Velora::Entities

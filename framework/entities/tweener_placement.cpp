@@ -32,11 +32,11 @@ Tween Tweener::Move(float time, Vector3 point) { return Move(time, point.x, poin
 Tween Tweener::Move(float time, float x, float y, float z) {
   const Vector3 point{x, y, z};
   if (auto* rect = gameObject().GetComponent<RectTransform>()) {
-    return AppendTween(TweenTo(*rect, &RectTransform::anchoredPosition3D,
-                               &RectTransform::SetAnchoredPosition3D, point, time));
+    return AppendTween(TweenTo<&RectTransform::anchoredPosition3D, &RectTransform::SetAnchoredPosition3D>(
+        *rect, point, time));
   }
   return AppendTween(
-      TweenTo(transform(), &Transform::localPosition, &Transform::SetLocalPosition, point, time));
+      TweenTo<&Transform::localPosition, &Transform::SetLocalPosition>(transform(), point, time));
 }
 
 Tween Tweener::MoveBy(float time, float x, float y, float z, bool local) {
@@ -79,7 +79,7 @@ Tween Tweener::Rotate(float time, Vector3 vector, bool localRotate) {
 }
 
 Tween Tweener::Rotate(float time, Quaternion quaternion) {
-  return AppendTween(TweenTo(transform(), &Transform::rotation, &Transform::SetRotation, quaternion, time));
+  return AppendTween(TweenTo<&Transform::rotation, &Transform::SetRotation>(transform(), quaternion, time));
 }
 
 Tween Tweener::Rotate(float time, float rotation) {
@@ -97,7 +97,7 @@ Tween Tweener::RotateBy(float time, float rotation) { return RotateBy(time, 0, 0
 
 Tween Tweener::Scale(float time, float x, float y, float z) {
   return AppendTween(
-      TweenTo(transform(), &Transform::localScale, &Transform::SetLocalScale, Vector3{x, y, z}, time));
+      TweenTo<&Transform::localScale, &Transform::SetLocalScale>(transform(), Vector3{x, y, z}, time));
 }
 
 Tween Tweener::Scale(float time, float scale) { return Scale(time, scale, scale, scale); }
@@ -119,13 +119,13 @@ Tween Tweener::Shake(float time, Vector3 strength, float vibrate, float randomne
 
 Tween Tweener::Field(float time, float value) {
   auto& camera = gameObject().RequireComponent<engine::Camera>();
-  return AppendTween(TweenField(camera, &engine::Camera::fieldOfView, value, time));
+  return AppendTween(TweenField<&engine::Camera::fieldOfView>(camera, value, time));
 }
 
 Tween Tweener::Size(float time, float x, float y) {
   auto& rect = gameObject().RequireComponent<RectTransform>();
   return AppendTween(
-      TweenTo(rect, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, Vector2{x, y}, time));
+      TweenTo<&RectTransform::sizeDelta, &RectTransform::SetSizeDelta>(rect, Vector2{x, y}, time));
 }
 
 Tween Tweener::OffsetMaxX(float time, float x) {

@@ -50,7 +50,7 @@ TEST(EaseTest, CurvesHaveTheirKnownShapes) {
 class TweenTest : public testing::Test {
  protected:
   Tween MoveX(float to, float seconds) {
-    return TweenTo(body, &Transform::localPosition, &Transform::SetLocalPosition, Vector3{to, 0, 0}, seconds);
+    return TweenTo<&Transform::localPosition, &Transform::SetLocalPosition>(body, Vector3{to, 0, 0}, seconds);
   }
   float x() const { return body.localPosition().x; }
   Tween::Callback Note(const char* text) {
