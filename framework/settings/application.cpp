@@ -5,7 +5,8 @@
 namespace Velora::Settings::Application {
 
 void Application::OnEnable() {
-  Events::RemoteParametersReceived += Bind<&Application::OnRemoteParametersReceived>(this);
+  remoteParametersSubscription =
+      Events::RemoteParametersReceived.Connect(Bind<&Application::OnRemoteParametersReceived>(this));
 }
 
 }  // namespace Velora::Settings::Application

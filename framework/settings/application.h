@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/event.h"
 #include "framework/settings/base_settings.h"
 
 namespace Velora::Settings::Application {
@@ -13,6 +14,8 @@ class Application : public BaseSettings {
 
  private:
   void OnRemoteParametersReceived(std::string parameters) { FromJsonOverwrite(parameters); }
+
+  Connection remoteParametersSubscription;  // ends with the asset
 };
 
 }  // namespace Velora::Settings::Application

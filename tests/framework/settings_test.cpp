@@ -164,6 +164,21 @@ TEST(SettingsManager, RemoteParametersOverwriteOnlyWhatTheyNameOrNothing) {
   EXPECT_EQ(tuning.lives, 3);
 }
 
+TEST(SettingsManager, AnAssetHearsRemoteParametersOnlyWhileItLives) {
+  Prepare({{"tuning.yaml", kTuning}});
+  ASSERT_TRUE(Boot());
+  auto& event = Events::RemoteParametersReceived.event();
+  const size_t before = event.size();
+  {
+    Tuning tuning;
+    tuning.OnEnable();
+    event.Call(R"({"speed": 5})");
+    EXPECT_EQ(tuning.speed, 5);
+  }
+  EXPECT_EQ(event.size(), before);
+  event.Call(R"({"speed": 6})");  // reaches no freed asset
+}
+
 TEST(SpatialSettings, GiveASourceTheirRollOff) {
   auto& source = engine::GameObject::Create("source").AddComponent<engine::AudioSource>();
   Settings::SpatialSettings{}.ApplyTo(source);
