@@ -3,6 +3,7 @@
 #include "content/track/track_objects.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/resources/templates.h"
+#include "game/audio/sound_translator.h"
 #include "game/flow/layers.h"
 #include "game/track/generation_item.h"
 
@@ -132,11 +133,16 @@ void RegisterTrain(const std::string& name, Place skin, Mesh (*model)()) {
   });
 }
 
+// The sound of the traffic, heard within the zone's reach of the crossing's middle.
 template <class T>
-void RegisterSpawner(const std::string& name, float delay, float lane) {
+void RegisterSpawner(const std::string& name, float delay, float lane,
+                     SoundTranslator::TranslatorType sound) {
   Templates::Register("Prefabs/Track/" + name, [=](GameObject& root) {
     constexpr float kReach = kCrossingDistance / 2 / GenerationItem::kScale;
     MovingItemsSpawner& spawner = root.AddComponent<T>();
+    spawner.soundTranslator =
+        &root.AddChild("SoundTranslator", {kSpawnerOffset, 0, 0}).AddComponent<SoundTranslator>();
+    spawner.soundTranslator->translatorType = sound;
     spawner.spawnDelay = delay;
     spawner.sides = {1, -1};
     for (const int sign : spawner.sides) {
@@ -162,8 +168,10 @@ void RegisterTraffic() {
     train.movementDistance = kFollowingDistance;
     AddLook(root, SharedMesh("TrainFollowing", FollowingTrainModel));
   });
-  RegisterSpawner<CarSpawner>("CarSpawner", kCarDelay, kCarLane);
-  RegisterSpawner<TrainSpawner>("TrainSpawner", kTrainDelay, 0);
+  using Sound = SoundTranslator::TranslatorType;
+  RegisterSpawner<CarSpawner>("CarSpawner", kCarDelay, kCarLane, Sound::Car);
+  // Every location with trains has old ones.
+  RegisterSpawner<TrainSpawner>("TrainSpawner", kTrainDelay, 0, Sound::WestTrain);
 }
 
 }  // namespace Velora::Content::TrackObjects

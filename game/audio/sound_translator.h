@@ -9,8 +9,9 @@ class Transform;
 namespace Velora::Application::Entities {
 
 // A sound zone beside the track: it tells the bus when the player comes within `activationDistance` of it
-// and when the player leaves again, and the sound manager plays the zone's loop meanwhile.
-class SoundTranslator : public Entity {
+// and when the player leaves again, and the sound manager plays the zone's loop meanwhile. Poolable, so
+// that the track object it stands in disposes it on release.
+class SoundTranslator : public Entity, public IPoolable {
  public:
   enum class TranslatorType { Car = 0, WestTrain = 1, ModernTrain = 2, River = 3 };
 

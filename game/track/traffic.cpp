@@ -1,6 +1,7 @@
 #include "game/track/traffic.h"
 
 #include "framework/managers/pools_manager.h"
+#include "game/audio/sound_translator.h"
 #include "game/progression/locations_manager.h"
 
 namespace Velora::Application::Entities {
@@ -41,6 +42,11 @@ void MovingItemsSpawner::OnEnable() {
               StartMovement();
             }),
             Delay(spawnDelay), Loops()});
+}
+
+void MovingItemsSpawner::OnCreate() {
+  Entity::OnCreate();
+  if (soundTranslator) soundTranslator->Create(true);
 }
 
 void MovingItemsSpawner::StartMovement() {

@@ -7,6 +7,8 @@
 
 namespace Velora::Application::Entities {
 
+class SoundTranslator;
+
 // A vehicle that makes one straight run and goes back to its pool. A `side` is +1 or -1: the direction along
 // the axis of the run.
 class MovingObject : public Element, public IPoolable {
@@ -52,6 +54,9 @@ class TrainFollowing : public MovingObject {
 class MovingItemsSpawner : public Entity, public IPoolable {
  public:
   void OnEnable() override;
+  // The crossing's sound zone, if it has one, comes and goes with the spawner. It is poolable, so the
+  // spawner's own release sends it away first, while it can still stop its loop.
+  void OnCreate() override;
 
   virtual void SpawnMovingObject() = 0;
   virtual void StartMovement();
@@ -61,6 +66,7 @@ class MovingItemsSpawner : public Entity, public IPoolable {
   float spawnDelay = 0;
   int index = 0;
   engine::Handle<MovingObject> lastSpawnedObject;
+  SoundTranslator* soundTranslator = nullptr;  // may be null
 };
 
 class CarSpawner : public MovingItemsSpawner {

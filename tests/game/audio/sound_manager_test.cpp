@@ -16,7 +16,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "framework/audio/sound.h"
+#include "framework/managers/pools_manager.h"
 #include "game/audio/sound_translator.h"
+#include "game/track/traffic.h"
 #include "game/track/trampoline.h"
 #include "tests/game/race/rider_fixture.h"
 #include "tests/support/allocation_counter.h"
@@ -707,6 +709,32 @@ TEST_F(SoundZoneTest, EachZonePlaysItsOwnLoopFromWhereItStands) {
   Events::GiftState.Call();
   EXPECT_EQ(CountPlaying("riverTexture"), 0);
   EXPECT_TRUE(SoundManager::soundTranslatorsInfo().empty());
+}
+
+TEST_F(SoundZoneTest, ACrossingsZoneGoesBackToThePoolWithItsSpawnerAndComesOutAfresh) {
+  using Velora::Managers::PoolsManager;
+  Menu();
+  auto& spawner = PoolsManager::CreateElement<Entities::CarSpawner>();
+  ASSERT_NE(spawner.soundTranslator, nullptr);
+  SoundTranslator& zone = *spawner.soundTranslator;
+  // The zone's middle on the player.
+  engine::Transform& place = spawner.transform();
+  place.SetPosition(player().GetPosition() - (zone.transform().position() - place.position()));
+  harness.Step();
+  ASSERT_TRUE(zone.isPlayerInZone);
+  EXPECT_EQ(CountPlaying("carTexture"), 1);
+
+  Record({"PlayerLeftSoundTranslator"});
+  spawner.Dispose();
+  EXPECT_EQ(TakeEvents(), Names{"PlayerLeftSoundTranslator"});
+  EXPECT_EQ(CountPlaying("carTexture"), 0);
+  EXPECT_TRUE(SoundManager::soundTranslatorsInfo().empty());
+
+  ASSERT_EQ(&PoolsManager::CreateElement<Entities::CarSpawner>(), &spawner);
+  EXPECT_TRUE(zone.gameObject().activeInHierarchy());
+  EXPECT_FALSE(zone.isPlayerInZone);
+  harness.Step();
+  EXPECT_EQ(CountPlaying("carTexture"), 1);
 }
 
 // --- The race frame ----------------------------------------------------------------------------------------
