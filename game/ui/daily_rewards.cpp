@@ -255,7 +255,7 @@ void DailyRewardPrizePanel::Show(DailyProgressItem::RewardType type, int prize) 
     gemImage->Deactivate();
   }
   prizeText->Activate();
-  prizeText->SetText(std::to_string(prize).insert(0, 1, '+'));
+  prizeText->SetText("+" + std::to_string(prize));
   StopTween(sequenceShowName);
   Sequence({Scale(kPanelShowTime, 1).SetEase(Ease::InCubic), Name(sequenceShowName)});
 }
