@@ -78,15 +78,16 @@ class Transform : public Object {
   void MarkDirty();
   void Recompute() const;
 
-  GameObject& gameObject_;
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  // What a write of a local value touches comes first, in the object's first cache line.
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  mutable bool dirty_ = true;  // a dirty transform has only dirty descendants
+  GameObject& gameObject_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
   mutable Matrix4 localToWorld_;
   mutable Quaternion rotation_;
-  mutable bool dirty_ = true;  // a dirty transform has only dirty descendants
 };
 
 }  // namespace engine
