@@ -109,6 +109,21 @@ class PointerWalk : public testing::Test {
     }
   }
 
+  // Presses the menu's `button` and waits for the screen `view` of `state`, then for its picture.
+  void Open(const char* button, State state, const char* view, const char* picture) {
+    Click("Menu", button);
+    RunTo(state);
+    RunToView(view);
+    Shoot(picture);
+  }
+
+  // Leaves the screen `view` by its back button.
+  void CloseToTheMenu(const char* view) {
+    Click(view, "ButtonCorner");
+    RunTo(State::Menu);
+    RunToView("Menu");
+  }
+
   // Engine display pixels count from the bottom-left corner, the window's from the top-left.
   void PointAt(Vector2 point) {
     pointer.MoveTo(static_cast<int>(std::floor(point.x)),
@@ -300,10 +315,7 @@ TEST_F(PointerWalk, AFreshSaveIsPlayedByTheXPointerAndKeepsItsProgressOnDisk) {
   Shoot("menu");
 
   // 2. The store: one bike bought for gems.
-  Click("Menu", "GarageMenuButton");
-  RunTo(State::Store);
-  RunToView("Store");
-  Shoot("store");
+  Open("GarageMenuButton", State::Store, "Store", "store");
   const int gems = CounterManager::values().gems;
   Entities::StoreElementGems* bought = nullptr;
   for (Entities::StoreElementGems* cell :
@@ -322,15 +334,10 @@ TEST_F(PointerWalk, AFreshSaveIsPlayedByTheXPointerAndKeepsItsProgressOnDisk) {
   EXPECT_TRUE(bought->GetController()->GetCell().IsFilled());
   EXPECT_EQ(CounterManager::values().gems, gems - price);
   Shoot("store-bought");
-  Click("Store", "ButtonCorner");
-  RunTo(State::Menu);
-  RunToView("Menu");
+  CloseToTheMenu("Store");
 
   // 3. The cloakroom: another skin tone.
-  Click("Menu", "StoreMenuButton");
-  RunTo(State::Cloakroom);
-  RunToView("Cloakroom");
-  Shoot("cloakroom");
+  Open("StoreMenuButton", State::Cloakroom, "Cloakroom", "cloakroom");
   const auto panels = engine::Scene::FindAll<Entities::SkinTonePanel>(engine::Inactive::Skip);
   ASSERT_EQ(panels.size(), 1u);
   // The buttons run in the order of the tones, whose index is saved.
@@ -344,33 +351,21 @@ TEST_F(PointerWalk, AFreshSaveIsPlayedByTheXPointerAndKeepsItsProgressOnDisk) {
   EXPECT_TRUE((*tone)->isSelected);
   EXPECT_EQ(CloakroomManager::GetSkinToneTexture(), (*tone)->skinToneData);
   Shoot("cloakroom-tone");
-  Click("Cloakroom", "ButtonCorner");
-  RunTo(State::Menu);
-  RunToView("Menu");
+  CloseToTheMenu("Cloakroom");
 
   // 4. Today's daily reward.
-  Click("Menu", "DailyMenuButton");
-  RunTo(State::DailyReward);
-  RunToView("DailyReward");
-  Shoot("daily");
+  Open("DailyMenuButton", State::DailyReward, "DailyReward", "daily");
   ASSERT_EQ(RewardsManager::GetState(), RewardsManager::State::Available);
   Click("DailyReward", "DailyRewardButton");
   ASSERT_TRUE(RunUntil([] { return RewardsManager::GetState() != RewardsManager::State::Available; },
                        kMaxScreenFrames))
       << ShownViews();
   Shoot("daily-taken", 3);
-  Click("DailyReward", "ButtonCorner");
-  RunTo(State::Menu);
-  RunToView("Menu");
+  CloseToTheMenu("DailyReward");
 
   // 5. The map, opened and closed.
-  Click("Menu", "MapsMenuButton");
-  RunTo(State::Map);
-  RunToView("Map");
-  Shoot("map");
-  Click("Map", "ButtonCorner");
-  RunTo(State::Menu);
-  RunToView("Menu");
+  Open("MapsMenuButton", State::Map, "Map", "map");
+  CloseToTheMenu("Map");
   Shoot("menu-again");
 
   // 6. A second race from the menu, to its results.
