@@ -1,4 +1,6 @@
 #include <functional>
+#include <span>
+#include <string>
 
 #include "framework/core/events.h"
 #include "framework/core/module.h"
@@ -42,15 +44,28 @@ struct Board {
   void (*action)(Board&) = nullptr;
 };
 
+// The `actor` runs `action` when it is called; the two raises that follow leave `first` and `second`.
+struct Mutation {
+  const char* what;
+  std::string subscribed;
+  char actor;
+  void (*action)(Board&);
+  const char* first;
+  const char* second;
+};
+
+void ExpectTraces(std::span<const Mutation> cases) {
+  for (const Mutation& row : cases) {
+    SCOPED_TRACE(row.what);
+    Board board{.actor = row.actor, .action = row.action};
+    for (const char letter : row.subscribed) board.Add(letter);
+    EXPECT_EQ(board.Raise(), row.first);
+    EXPECT_EQ(board.Raise(), row.second);
+  }
+}
+
 TEST(Event, DispatchSurvivesChangesDuringARaise) {
-  const struct {
-    const char* what;
-    std::string subscribed;
-    char actor;
-    void (*action)(Board&);
-    const char* first;
-    const char* second;
-  } cases[] = {
+  const Mutation cases[] = {
       {"no subscribers", "", 0, nullptr, "", ""},
       {"removes itself", "abc", 'b', [](Board& b) { b.Remove('b'); }, "abc", "ac"},
       {"removes an earlier one", "abc", 'b', [](Board& b) { b.Remove('a'); }, "abc", "bc"},
@@ -63,24 +78,11 @@ TEST(Event, DispatchSurvivesChangesDuringARaise) {
       {"raises again", "abc", 'b', [](Board& b) { b.event.Call(); }, "ababc", "abc"},
       {"throws", "abc", 'b', [](Board&) { throw std::runtime_error(""); }, "ab!", "abc"},
   };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.what);
-    Board board{.actor = row.actor, .action = row.action};
-    for (const char letter : row.subscribed) board.Add(letter);
-    EXPECT_EQ(board.Raise(), row.first);
-    EXPECT_EQ(board.Raise(), row.second);
-  }
+  ExpectTraces(cases);
 }
 
 TEST(Event, DispatchGoesOnByTheCursorWhenTheListIsReplacedOrGrowsOrAnInnerRaiseThrows) {
-  const struct {
-    const char* what;
-    std::string subscribed;
-    char actor;
-    void (*action)(Board&);
-    const char* first;
-    const char* second;
-  } cases[] = {
+  const Mutation cases[] = {
       {"adds enough to move the list", "ab", 'a',
        [](Board& b) {
          for (int i = 0; i < 20; ++i) b.Add('c');
@@ -106,13 +108,7 @@ TEST(Event, DispatchGoesOnByTheCursorWhenTheListIsReplacedOrGrowsOrAnInnerRaiseT
        },
        "aba!bcd", "abcd"},
   };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.what);
-    Board board{.actor = row.actor, .action = row.action};
-    for (const char letter : row.subscribed) board.Add(letter);
-    EXPECT_EQ(board.Raise(), row.first);
-    EXPECT_EQ(board.Raise(), row.second);
-  }
+  ExpectTraces(cases);
 }
 
 int total = 0;
