@@ -170,7 +170,7 @@ void RegisterTraffic() {
   });
   using Sound = SoundTranslator::TranslatorType;
   RegisterSpawner<CarSpawner>("CarSpawner", kCarDelay, kCarLane, Sound::Car);
-  // Every location with trains has old ones.
+  // One spawner serves every location with trains, so its zone has one sound.
   RegisterSpawner<TrainSpawner>("TrainSpawner", kTrainDelay, 0, Sound::WestTrain);
 }
 

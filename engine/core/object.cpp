@@ -8,13 +8,11 @@ namespace engine {
 
 // Every object's slot and the slots free for reuse.
 struct ObjectSlots {
-  using Slot = ObjectSlot;
-
-  static void Expire(Slot& slot) {
+  static void Expire(ObjectSlot& slot) {
     if (++slot.generation == 0) slot.generation = 1;
   }
 
-  std::vector<Slot> all = std::vector<Slot>(1);  // slot 0 stays empty, for the null handle
+  std::vector<ObjectSlot> all = std::vector<ObjectSlot>(1);  // slot 0 stays empty, for the null handle
   std::vector<uint32_t> free;
 };
 

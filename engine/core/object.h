@@ -39,20 +39,19 @@ class Object {
   // Null once the object was destroyed or its handles were expired. Inline, for it runs wherever a handle
   // is read: a load and a compare.
   static Object* Resolve(Id id) {
-    const Slot& slot = slots_[id.slot];
+    const ObjectSlot& slot = slots_[id.slot];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
   // Makes every handle taken so far read as null.
   void ExpireHandles();
 
  private:
-  using Slot = ObjectSlot;
   friend struct ObjectSlots;
 
   // Until the first object exists, the table holds only slot 0, which stays empty, for the null handle.
-  static inline constinit Slot noSlots_[1] = {};
-  // Owned by object.cpp, which points this at the table again whenever the table moves.
-  static inline constinit Slot* slots_ = noSlots_;
+  static constexpr ObjectSlot noSlots_[1] = {};
+  // The table in object.cpp, which points this at it again whenever it moves.
+  static inline constinit const ObjectSlot* slots_ = noSlots_;
 
   Id id_;
 };

@@ -62,7 +62,7 @@ bool TweenNode::PlayTo(double time, Pace pace) {
     if (finished) cursor = backward ? entry.previous : entry.next;
 
     if (entry.kind != Kind::Callback) {
-      const float t = finished ? 1 : static_cast<float>((time - begin) * entry.rate);
+      const float t = finished ? 1 : static_cast<float>((time - begin) / entry.duration);
       entry.Apply(increments + Evaluate(entry.ease, backward ? 1 - t : t));
     } else if (pace == Pace::Playing) {
       Guarded(entry.onComplete);

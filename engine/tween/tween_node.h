@@ -43,7 +43,6 @@ struct alignas(64) TweenNode {
 
   // As an entry.
   double offset = 0;
-  double rate = 0;  // 1 / duration, for a motion or a value: a product is quicker than a quotient
   TweenNode* previous = nullptr;
   TweenNode* next = nullptr;
   Motion motion;

@@ -27,7 +27,6 @@ TweenNode& TweenStore::Create(TweenNode::Kind kind, float seconds) {
   free_.pop_back();
   node.kind = kind;
   node.duration = seconds > 0 ? seconds : 0;
-  node.rate = seconds > 0 ? 1 / node.duration : 0;
   node.createdFrame = Time::frameCount();
   if (kind != TweenNode::Kind::Sequence) node.first = node.last = node.cursor = &node;
   roots_.push_back(&node);
