@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,13 @@
 #include "framework/entities/text.h"
 #include "framework/managers/storage_manager.h"
 #include "game/flow/states_manager.h"
+#include "game/progression/bikes_manager.h"
+#include "game/progression/cells.h"
+#include "game/progression/character_preview.h"
 #include "game/progression/counter_manager.h"
+#include "game/progression/skeleton.h"
 #include "game/ui/menu/rent.h"
+#include "game/ui/results/pvp.h"
 #include "game/ui/widgets/buttons.h"
 #include "tests/game/screen_buttons.h"
 #include "tests/support/support.h"
@@ -25,6 +31,7 @@
 namespace engine {
 namespace {
 
+using Velora::Application::Managers::BikesManager;
 using Velora::Application::Managers::CounterManager;
 using Velora::Application::Managers::StatesManager;
 using Velora::Application::Screens::Rent;
@@ -52,6 +59,23 @@ Vector2 OnDisplay(const GameObject& object, Vector2 local) {
   const Vector3 point = object.GetComponentInParent<Canvas>()->worldToScreen().MultiplyPoint(
       object.transform().TransformPoint({local.x, local.y, 0}));
   return {point.x, point.y};
+}
+
+// The pixels of a picture that are not clear, from the bottom-left corner; right and top are past the last.
+struct Inked {
+  int left, bottom, right, top;
+};
+
+Inked InkedArea(const Texture& picture) {
+  Inked inked{picture.width(), picture.height(), 0, 0};
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixels()[static_cast<size_t>(y * picture.width() + x)].a == 0) continue;
+      inked = {std::min(inked.left, x), std::min(inked.bottom, y), std::max(inked.right, x + 1),
+               std::max(inked.top, y + 1)};
+    }
+  }
+  return inked;
 }
 
 MATCHER_P(Looks, expected, testing::PrintToString(expected)) {
@@ -117,6 +141,38 @@ TEST_F(OffersWindow, TheRentOfferAfterARaceIsDrawnInItsOwnColours) {
   EXPECT_THAT(Brightest(rent.bikeName->gameObject()), Looks(Rgba::White()));
   EXPECT_THAT(Brightest(*tryButton.FindChild("Label")), Looks(Rgba::White()));
   EXPECT_THAT(At(tryButton, kFaceClearOfTheLabel), Looks(Velora::Content::UiArt::kAccent));
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+}
+
+// Every bike a duel gives stands whole in the offer's picture, rider and all, with room about it.
+TEST_F(OffersWindow, TheDuelOfferFramesTheWholeRiderAndBike) {
+  ASSERT_TRUE(harness.StepUntil(Velora::Directors::Director::IsApplicationStartedAndReset, 400));
+  StatesManager::ChangeState(State::OfferPVP);
+  harness.StepSeconds(2);
+  Shoot("PVP");
+  auto& popup = *Scene::FindAll<Velora::Application::Popups::PVP>(Inactive::Include).front();
+  ASSERT_TRUE(popup.characterPreview->skeleton->gameObject().activeInHierarchy()) << "the rider is not shown";
+  int bikes = 0;
+  for (const Velora::Application::Entities::BikeCell& cell : BikesManager::GetBikeCells()) {
+    if (cell.lockedType != Velora::Application::Entities::BaseCell::LockedType::Duel || !cell.bikeData)
+      continue;
+    SCOPED_TRACE(cell.index);
+    ++bikes;
+    popup.characterPreview->SetBikeSkin(*cell.bikeData);
+    harness.Step();
+    window.Capture();  // the cameras draw with the frame
+    const auto preview = popup.renderTexture->ReadPixels();
+    std::ofstream(PicturesFolder() / ("PVP.preview." + std::to_string(cell.index) + ".png"), std::ios::binary)
+        << preview->EncodePng();
+    const int marginX = preview->width() / 20, marginY = preview->height() / 20;
+    const Inked inked = InkedArea(*preview);
+    EXPECT_GE(inked.left, marginX);
+    EXPECT_LE(inked.right, preview->width() - marginX);
+    EXPECT_GE(inked.bottom, marginY);
+    EXPECT_LE(inked.top, preview->height() - marginY) << "the head is cut off";
+    EXPECT_GE(inked.top - inked.bottom, preview->height() / 2) << "the rider is lost in the picture";
+  }
+  EXPECT_GT(bikes, 0) << "the store has no duel bike";
   EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
