@@ -58,18 +58,18 @@ constexpr std::string_view kViews[] = {
     "Menu",
     "Upgrades",
     "Map",
-    "Rent",
     "Store",
     "Cloakroom",
     "DailyReward",
     "Background",
-    // the results, over the dimming
+    // the results, and the rent offer that may follow them while the dimming stays, over the dimming
     "Complete",
     "Lose",
     "Revive",
     "FinishPVP",
     "Gift",
     "Missions",
+    "Rent",
     // the popups
     "PVP",
     "Pause",

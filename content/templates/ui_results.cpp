@@ -291,7 +291,9 @@ void BuildFinishPVP(GameObject& root) {
 void AddPreviewRig(GameObject& root, PVP& popup) {
   GameObject& rig = root.AddChild("PreviewRig", kPreviewRigPosition);
   rig.SetLayer(Application::Layer::kStoreBike);
-  auto& camera = rig.AddChild("Camera", {0, 0.5f, -3}).AddComponent<engine::Camera>();
+  // About level with the middle of a rider on a bike (helmet top at 1.7), and back far enough that the
+  // longest duel bikes, turned three-quarters on, keep clear of the picture's sides.
+  auto& camera = rig.AddChild("Camera", {0, 0.78f, -4.4f}).AddComponent<engine::Camera>();
   camera.fieldOfView = 32;
   camera.farClip = 10;
   camera.cullingMask = engine::Layers::Bit(rig.layer());

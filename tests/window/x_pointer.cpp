@@ -32,6 +32,10 @@ XPointer::XPointer() {
   }
 }
 
+XPointer::~XPointer() {
+  if (otherDisplay_) XCloseDisplay(otherDisplay_);  // its window goes with it
+}
+
 void XPointer::MoveTo(int x, int y) {
   int rootX = 0, rootY = 0;
   ::Window child = 0;
@@ -64,6 +68,25 @@ void XPointer::RequestClose() {
   if (!XSendEvent(display_, window_, False, NoEventMask, &event)) {
     throw std::runtime_error("The close request could not be sent");
   }
+  Sync();
+}
+
+void XPointer::FocusElsewhere() {
+  if (!otherDisplay_) {
+    otherDisplay_ = XOpenDisplay(XDisplayString(display_));
+    if (!otherDisplay_) throw std::runtime_error("No second connection to the X server");
+    otherWindow_ =
+        XCreateSimpleWindow(otherDisplay_, XDefaultRootWindow(otherDisplay_), 0, 0, 64, 64, 0, 0, 0);
+    XMapWindow(otherDisplay_, otherWindow_);
+    XSync(otherDisplay_, False);  // only a mapped window takes the focus
+  }
+  XSetInputFocus(otherDisplay_, otherWindow_, RevertToPointerRoot, CurrentTime);
+  XSync(otherDisplay_, False);
+  Sync();
+}
+
+void XPointer::Focus() {
+  XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
   Sync();
 }
 

@@ -30,7 +30,7 @@ constexpr int kTitleBarHeight = 40;
 
 // SDL's video, while it lives. SDL falls back on drivers that show nothing; those do not count.
 struct Video {
-  Video() : available(SDL_Init(SDL_INIT_VIDEO) == 0) {
+  Video() : available(Init()) {
     const std::string_view driver = available ? SDL_GetCurrentVideoDriver() : "";
     if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return;
     available = false;
@@ -39,6 +39,13 @@ struct Video {
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
   ~Video() { SDL_Quit(); }
+
+  static bool Init() {
+    // A click that gives the window the focus presses what it lands on, as on any desktop; SDL would drop
+    // a press that comes just after the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+  }
 
   bool available;
 };
