@@ -303,15 +303,20 @@ TEST_F(MusicTest, ADelayedDisableIsCancelledByEnableFilterButNotByDisableFilter)
   EXPECT_EQ(Lowpass(), kFiltered);
 }
 
-TEST_F(MusicTest, LosingAnimatesTheFilterAndPausingSetsItAtOnce) {
+// The cutoff moves by the same ratio every frame, so that the closing is heard over the whole animation.
+TEST_F(MusicTest, LosingAnimatesTheFilterOnALogScaleAndPausingSetsItAtOnce) {
   Events::GameState.Call();
   harness.StepSeconds(kFilterTime + 0.05f);
   ASSERT_EQ(Lowpass(), kOpen);
   Events::LoseState.Call();
-  harness.StepSeconds(kFilterTime / 2);
-  EXPECT_LT(Lowpass(), kOpen);
-  EXPECT_GT(Lowpass(), kFiltered);
-  harness.StepSeconds(kFilterTime / 2 + 0.05f);
+  harness.Step();
+  const float frameRatio = std::pow(kFiltered / kOpen, engine::Harness::kFrameSeconds / kFilterTime);
+  for (float before = Lowpass(); Lowpass() > kFiltered;) {
+    harness.Step();
+    if (Lowpass() == kFiltered) break;
+    EXPECT_NEAR(Lowpass() / before, frameRatio, 0.01f) << before;
+    before = Lowpass();
+  }
   EXPECT_EQ(Lowpass(), kFiltered);
 
   Events::GameState.Call();
