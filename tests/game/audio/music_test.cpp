@@ -200,6 +200,20 @@ TEST_F(MusicTest, LeavingASceneStateReturnsToTheLocationThemeUnlessSettingsOpen)
   }
 }
 
+TEST_F(MusicTest, LeavingTheDailyRewardOrTheMapReturnsToTheLocationTheme) {
+  for (const auto& [state, theme] :
+       {std::pair{State::DailyReward, "daily"}, {State::Map, "newYorkAmbience"}}) {
+    SCOPED_TRACE(theme);
+    ChangeState(state);
+    harness.StepSeconds(2 * kFade + 0.1f);
+    EXPECT_EQ(Theme(), theme);
+    ChangeState(State::Menu);
+    harness.StepSeconds(2 * kFade + 0.1f);
+    EXPECT_EQ(Theme(), "NewYork");
+    EXPECT_EQ(MusicOut(), 1);
+  }
+}
+
 TEST_F(MusicTest, OnlyTheCurrentLocationThemeStaysLoaded) {
   const auto& themes = MusicManager::locationThemes();
   std::shared_ptr<engine::AudioClip> newYork = themes.at(Location::Type::NewYork)->clip;
