@@ -669,6 +669,25 @@ TEST_F(SoundManagerTest, EachTrampolineHasItsJumpVoices) {
   }
 }
 
+// A reset forgets a switch between the loops that is under way: its timer writes no more, and the next loop
+// fades in from silence.
+TEST_F(SoundManagerTest, AResetForgetsThatTheRiderMovedAndTheSwitchUnderWay) {
+  Ride();
+  Events::PlayerStopMove.Call();
+  Events::PlayerStartMove.Call();
+  harness.Step();
+  ASSERT_TRUE(SoundManager::isPlayerMoved());
+  ASSERT_GT(SoundManager::lastSwitchDelay(), 0);
+
+  Velora::Events::Reset.Call();
+  EXPECT_FALSE(SoundManager::isPlayerMoved());
+  harness.Step(3);
+  EXPECT_EQ(SoundManager::lastSwitchDelay(), 0);
+  As(State::Game, [] { Events::PlayerStartMove.Call(); });
+  ASSERT_NE(Playing("playerBikeMoveTexture"), nullptr);
+  EXPECT_EQ(Playing("playerBikeMoveTexture")->volume(), 0);
+}
+
 TEST_F(SoundManagerTest, TheRiderHooksOutsideARacePlayNothing) {
   Menu();
   Events::PlayerStartMove.Call();
