@@ -30,7 +30,7 @@ std::shared_ptr<engine::AudioClip> Tone(int rate, int channels, float hertz) {
 }
 
 // 32 looping voices of mono and stereo clips at other rates and pitches, so that every one resamples; half
-// of them play into a group whose low-pass is on.
+// of them play into a group whose low-pass is on. Together they are loud enough to keep the limiter at work.
 void MixVoices(benchmark::State& state) {
   engine::Harness harness;
   auto music = std::make_shared<engine::AudioMixerGroup>();
@@ -41,7 +41,7 @@ void MixVoices(benchmark::State& state) {
     source.SetClip(Tone(i % 2 ? 44100 : 22050, i % 3 ? 1 : 2, 110.0f * static_cast<float>(i + 1)));
     source.loop = true;
     source.SetPitch(0.8f + 0.02f * static_cast<float>(i));
-    source.SetVolume(1.0f / kVoices);
+    source.SetVolume(1);
     if (i % 2) source.output = music;
     source.Play();
   }

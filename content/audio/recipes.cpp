@@ -158,6 +158,7 @@ Sound Effect(float seconds, auto&& fill) {
 Sound Loop(float seconds, auto&& fill, int rate = kEffectRate) {
   Sound sound(rate, seconds, true);
   fill(sound);
+  sound.RemoveOffset();
   sound.Normalize(0.45f);
   return sound;
 }
@@ -310,6 +311,7 @@ Sound Theme(const Style& style) {
   lead.Echo(beat * 0.75f, 0.3f, 3);
   sound.Mix(lead);
   if (style.drums > 0) Drums(sound, style, beat, bars);
+  sound.RemoveOffset();
   sound.Normalize(0.5f);
   return sound;
 }
@@ -319,6 +321,7 @@ Sound Ambience(float seconds, uint32_t seed, auto&& fill) {
   Sound sound(kEffectRate, seconds, true);
   Random random(seed);
   fill(sound, random);
+  sound.RemoveOffset();
   sound.Normalize(0.4f);
   return sound;
 }

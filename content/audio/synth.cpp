@@ -65,12 +65,32 @@ float Level(const Envelope& envelope, float time, float held) {
   return level;
 }
 
-float Oscillate(Wave wave, float phase, float duty, Random& noise) {
+// What a sampled jump of 2 at phase 0 misses of one limited to the band. With it, the jumps of a square or a
+// saw land between two samples; bare, a note whose period is a whole number of samples comes out lopsided:
+// it carries an offset, and it aliases.
+float Blep(float phase, float step) {
+  if (phase < step) {
+    const float t = phase / step;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - step) {
+    const float t = (phase - 1) / step;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+// `step` is the phase that one sample moves on.
+float Oscillate(Wave wave, float phase, float step, float duty, Random& noise) {
   switch (wave) {
     case Wave::Sine: return std::sin(kTwoPi * phase);
     case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
-    case Wave::Square: return phase < duty ? 1.0f : -1.0f;
-    case Wave::Saw: return 2 * phase - 1;
+    case Wave::Square: {
+      // Centred whatever the duty, so that a narrow pulse carries no offset.
+      const float falling = phase - duty < 0 ? phase - duty + 1 : phase - duty;
+      return (phase < duty ? 2 * (1 - duty) : -2 * duty) + Blep(phase, step) - Blep(falling, step);
+    }
+    case Wave::Saw: return 2 * phase - 1 - Blep(phase, step);
     case Wave::Noise: return noise.Signed();
   }
   return 0;
@@ -116,8 +136,9 @@ void Sound::Add(const Note& note, float at) {
     float pitch = Sweep(note.pitch, note.endPitch, share);
     if (note.vibrato > 0)
       pitch *= std::pow(2.0f, note.vibrato / 12 * std::sin(kTwoPi * note.vibratoRate * time));
-    float value = Oscillate(note.wave, phase, note.duty, noise);
-    phase += pitch / static_cast<float>(rate_);
+    const float step = pitch / static_cast<float>(rate_);
+    float value = Oscillate(note.wave, phase, step, note.duty, noise);
+    phase += step;
     phase -= std::floor(phase);
     if (note.filter.from > 0) {
       if (i % 16 == 0) filter.Tune(Sweep(note.filter.from, note.filter.to, share), rate_);
@@ -201,6 +222,14 @@ void Sound::Tremolo(float rate, float depth) {
     const float time = static_cast<float>(i) / static_cast<float>(rate_);
     samples_[i] *= 1 - depth * (0.5f - 0.5f * std::cos(kTwoPi * rate * time));
   }
+}
+
+void Sound::RemoveOffset() {
+  if (!loop_ || samples_.empty()) return;
+  double sum = 0;
+  for (float sample : samples_) sum += sample;
+  const auto mean = static_cast<float>(sum / static_cast<double>(samples_.size()));
+  for (float& sample : samples_) sample -= mean;
 }
 
 void Sound::Normalize(float peak) {

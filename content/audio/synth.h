@@ -67,6 +67,8 @@ class Sound {
   void Echo(float delay, float feedback, int repeats = 4);
   // Sine tremolo from 1 down to 1 - depth; in a loop the rate is rounded to fit whole cycles.
   void Tremolo(float rate, float depth);
+  // Takes its mean off a loop, which would carry it as an offset; a one-shot keeps its silent ends.
+  void RemoveOffset();
   // Scales the loudest sample to `peak`.
   void Normalize(float peak = 0.9f);
   // Fades the last `seconds` out, for sounds that do not loop.

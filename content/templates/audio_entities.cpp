@@ -19,7 +19,8 @@ void AddAudioEntity(engine::GameObject& root) {
 std::shared_ptr<engine::AudioMixer> MakeMixer() {
   auto mixer = std::make_shared<engine::AudioMixer>();
   auto music = mixer->AddGroup("Music");
-  mixer->AddGroup("Effects");
+  // Effects come many at once: 6 dB down, they leave the music room and the mix headroom.
+  mixer->AddGroup("Effects")->volume = 0.5f;
   mixer->Expose(Application::Managers::MixerManager::lowpassKey, music,
                 &engine::AudioMixerGroup::lowpassCutoff);
   return mixer;

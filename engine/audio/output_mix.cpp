@@ -17,6 +17,10 @@ constexpr size_t kGlideFrames = 32;
 // On a log scale: closer than this, the glide has arrived.
 constexpr float kArrived = 1e-3f;
 constexpr size_t kUsualVoices = 64, kUsualBuses = 8;
+// A clip started again this soon after itself would add to its own attack in step; each such repeat plays at
+// this share of the one before.
+constexpr double kRepeatSeconds = 0.05;
+constexpr float kRepeatShare = 0.5f;
 // Samples of a bus, enough for what a device asks for at once.
 constexpr size_t kUsualStretch = 8192;
 
@@ -106,7 +110,7 @@ void LowPassFilter::Prime() {
   Filter(std::span(scratch).subspan(2 * kChannels));
 }
 
-OutputMix::OutputMix(int sampleRate) : sampleRate_(sampleRate) {
+OutputMix::OutputMix(int sampleRate) : sampleRate_(sampleRate), limiter_(sampleRate) {
   voices_.reserve(kUsualVoices);
   buses_.reserve(kUsualBuses);
 }
@@ -133,7 +137,7 @@ void OutputMix::Render(std::span<float> samples) {
   std::erase_if(voices_, [](const Voice& voice) { return !voice.playing; });
   // A group that only the mix still knows of plays no more.
   std::erase_if(buses_, [](const Bus& bus) { return !bus.heard && bus.group.use_count() == 1; });
-  for (float& sample : samples) sample = Clamp(sample, -1.0f, 1.0f);
+  limiter_.Process(samples);
 }
 
 void OutputMix::FollowSources() {
@@ -148,7 +152,7 @@ void OutputMix::FollowSources() {
     voice.playing = true;
     voice.loop = source->loop;
     voice.step = static_cast<double>(source->pitch()) * voice.data->sampleRate / sampleRate_;
-    voice.targetGain = voice.step > 0 ? source->AudibleGain() : 0;
+    voice.targetGain = voice.step > 0 ? source->AudibleGain() * voice.share : 0;
     voice.group = source->output.get();
     if (source->output) BusOf(source->output);
   }
@@ -162,14 +166,26 @@ void OutputMix::FollowSources() {
 OutputMix::Voice& OutputMix::VoiceOf(const AudioSource& source) {
   const auto known = std::ranges::find(voices_, source.playId(), &Voice::playId);
   if (known != voices_.end()) return *known;
+  const float share = ShareOfRepeat(*source.clip()->decoded());
   Voice& voice = voices_.emplace_back(Voice{source.playId(), source.clip()->decoded()});
+  voice.share = share;
   if (source.playId() > newestPlayId_) {
     // A new sound keeps its attack, though its source is already a frame in.
-    voice.gain = source.AudibleGain();
+    voice.gain = source.AudibleGain() * share;
   } else {
     voice.cursor = static_cast<double>(source.time()) * voice.data->sampleRate;
   }
   return voice;
+}
+
+float OutputMix::ShareOfRepeat(const AudioData& data) const {
+  const double soon = kRepeatSeconds * data.sampleRate;
+  float share = 1;
+  for (const Voice& voice : voices_) {
+    if (voice.playing && voice.data.get() == &data && voice.cursor < soon)
+      share = std::min(share, voice.share * kRepeatShare);
+  }
+  return share;
 }
 
 OutputMix::Bus& OutputMix::BusOf(const std::shared_ptr<AudioMixerGroup>& group) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/limiter.h"
 
 namespace engine {
 
@@ -40,8 +41,9 @@ class LowPassFilter {
 };
 
 // Turns the playing sources into samples for a device, at its rate. The voices of a mixer group are summed
-// into the group's bus, which is filtered before it joins the output. It keeps its own place in each clip,
-// as the device's clock is not the frame clock. Main thread only; once warm, a render allocates nothing.
+// into the group's bus, which is filtered before it joins the output; a limiter on the output keeps every
+// sample below full scale. It keeps its own place in each clip, as the device's clock is not the frame
+// clock. Main thread only; once warm, a render allocates nothing.
 class OutputMix {
  public:
   static constexpr int kDefaultSampleRate = 48000;
@@ -51,9 +53,11 @@ class OutputMix {
 
   int sampleRate() const { return sampleRate_; }
 
-  // Overwrites `samples` with the next stretch of sound: interleaved stereo from -1 to 1. Changes of gain,
-  // stops included, are spread over the stretch so that they do not click.
+  // Overwrites `samples` with the next stretch of sound: interleaved stereo within the limiter's ceiling.
+  // Changes of gain, stops included, are spread over the stretch so that they do not click.
   void Render(std::span<float> samples);
+  // Frames between a change of the sources and its sound: the limiter's look-ahead.
+  size_t latency() const { return limiter_.latency(); }
 
  private:
   struct Voice {
@@ -63,6 +67,7 @@ class OutputMix {
     double cursor = 0;  // in frames of the clip
     float gain = 0;
     float targetGain = 0;
+    float share = 1;  // of its source's gain: less for a repeat of its clip
     double step = 1;
     bool loop = false;
     bool playing = false;
@@ -77,11 +82,13 @@ class OutputMix {
 
   void FollowSources();
   Voice& VoiceOf(const AudioSource& source);
+  float ShareOfRepeat(const AudioData& data) const;
   Bus& BusOf(const std::shared_ptr<AudioMixerGroup>& group);
   std::span<float> Into(const Voice& voice, std::span<float> output);
   void AddVoice(Voice& voice, std::span<float> samples) const;
 
   int sampleRate_;
+  PeakLimiter limiter_;
   std::vector<Voice> voices_;
   std::vector<Bus> buses_;
   uint64_t newestPlayId_ = 0;

@@ -1,5 +1,7 @@
 #include "game/audio/mixer_manager.h"
 
+#include <cmath>
+
 #include "engine/audio/mixer.h"
 #include "framework/core/events.h"
 #include "game/flow/events.h"
@@ -8,6 +10,18 @@
 namespace Velora::Application::Managers {
 
 using engine::Tweens;
+
+namespace {
+
+// A cutoff is heard on a log scale of frequency: moved in equal ratios, it closes evenly over the whole time,
+// where equal steps of hertz are heard only near the bottom.
+float Glide(float from, float to, float share) {
+  if (share >= 1) return to;
+  if (!(from > 0 && to > 0)) return from + (to - from) * share;
+  return from * std::pow(to / from, share);
+}
+
+}  // namespace
 
 void MixerManager::StaticInit() {
   Velora::Events::ApplicationStarted += &OnFilterAtOnce;
@@ -52,8 +66,9 @@ void MixerManager::SetFilter(float value, bool animation) {
     return;
   }
   const float from = mixer->GetFloat(lowpassKey).value_or(0.0f);
-  lowpassTween() = Tweens::Value(from, value, settings.lowpassFilterDuration,
-                                 [mixer](float step) { mixer->SetFloat(lowpassKey, step); });
+  lowpassTween() = Tweens::Value(0, 1, settings.lowpassFilterDuration, [mixer, from, value](float share) {
+    mixer->SetFloat(lowpassKey, Glide(from, value, share));
+  });
 }
 
 }  // namespace Velora::Application::Managers

@@ -27,6 +27,8 @@ namespace {
 constexpr float kSmallestPositive = std::numeric_limits<float>::denorm_min();
 // Room for every zone the player can be in at once without growing during a race.
 constexpr size_t kTranslatorsReserve = 16;
+// The countdown of the last switch between the move and roll loops, which a reset forgets.
+constexpr std::string_view kSwitchTimerId = "SwitchTimer";
 
 Settings::SoundSettings& sound() { return SettingsManager::sound(); }
 
@@ -229,6 +231,7 @@ void SoundManager::ClearSoundTranslators() {
 }
 
 void SoundManager::OnReset() {
+  Tweens::KillById(kSwitchTimerId);
   lastSwitchDelay() = 0;
   isPlayerMoved() = false;
 }
@@ -335,7 +338,7 @@ void SoundManager::StopBoostTexture() {
 void SoundManager::StartLastSwitchTimer() {
   const float time = inOutTime();
   lastSwitchDelay() = time;
-  Tweens::Value(time, 0, time, [](float value) { lastSwitchDelay() = value; });
+  Tweens::Value(time, 0, time, [](float value) { lastSwitchDelay() = value; }).SetId(kSwitchTimerId);
 }
 
 // Repeats faster with speed until a start-move, a landing that drives on or a crash kills it; outside a race

@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +38,9 @@ TEST(Sound, ARaceInTheWindowWritesAudibleSoundToTheDevice) {
   ASSERT_GT(samples.size(), 48000u) << "a second at least";
   const auto heard = std::ranges::count_if(samples, [](float sample) { return std::abs(sample) > 1e-3f; });
   EXPECT_GT(static_cast<double>(heard), 0.05 * static_cast<double>(samples.size())) << "silent";
-  EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) <= 1; }));
+  float loudest = 0;
+  for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+  EXPECT_LT(loudest, 0.999f) << "the limiter keeps every sample short of full scale";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/output_mix.h"
 
 #include <complex>
+#include <functional>
 #include <numbers>
 
 #include "engine/core/game_object.h"
@@ -24,11 +25,15 @@ class OutputMixTest : public testing::Test {
     return source;
   }
 
-  // One channel of the next frames, in quarters of full scale.
+  // One channel of what the next frames sound like, in quarters of full scale. They come out of the limiter's
+  // look-ahead as the mix renders on, so as many frames again play on past them.
   Samples Next(size_t frames, int channel = 0) {
-    Samples stereo(frames * OutputMix::kChannels, 9), one;
-    mix.Render(stereo);
-    for (size_t i = channel; i < stereo.size(); i += OutputMix::kChannels) one.push_back(stereo[i] * 4);
+    Samples stereo((frames + mix.latency()) * OutputMix::kChannels, 9), one;
+    mix.Render(std::span(stereo).first(frames * OutputMix::kChannels));
+    mix.Render(std::span(stereo).subspan(frames * OutputMix::kChannels));
+    for (size_t i = mix.latency() * OutputMix::kChannels + channel; i < stereo.size();
+         i += OutputMix::kChannels)
+      one.push_back(stereo[i] * 4);
     return one;
   }
 
@@ -64,18 +69,18 @@ TEST_F(OutputMixTest, ResamplesScalesAndLoops) {
 }
 
 TEST_F(OutputMixTest, SumsClipsRestartsAndFadesOutWhatStops) {
-  AudioSource& level = Play({kRate, 1, {2 * kQuarter}});
+  AudioSource& level = Play({kRate, 1, {kQuarter}});
   level.loop = true;
   AudioSource& rising = Play(ramp);
-  EXPECT_EQ(Next(2), (Samples{2, 3}));
-  EXPECT_EQ(Next(3), (Samples{4, 4, 2}));
+  rising.SetVolume(0.5f);
+  EXPECT_EQ(Next(5), (Samples{1, 1.5f, 2, 2.5f, 1}));
   rising.Play();
-  EXPECT_EQ(Next(2), (Samples{2, 3}));
+  EXPECT_EQ(Next(2), (Samples{1, 1.5f}));
 
   rising.Stop();
   Next(1);
   level.clip()->Unload();
-  EXPECT_EQ(Next(4), (Samples{2, 1.5f, 1, 0.5f}));
+  EXPECT_EQ(Next(4), (Samples{1, 0.75f, 0.5f, 0.25f}));
   EXPECT_EQ(Next(1), (Samples{0}));
 }
 
@@ -186,7 +191,8 @@ TEST_F(BusFilterTest, ALowPassTakesTwentyDecibelsOffEverythingAboveTwiceItsCutof
 TEST_F(BusFilterTest, AtTheOpenCutoffTheBusIsLeftAsItIs) {
   const Samples grouped = Hear(AudioMixerGroup::kOpenCutoff, 0.1f);
   noise.Stop();
-  Hear(AudioMixerGroup::kOpenCutoff, Harness::kFrameSeconds);
+  // The fade of the stop, and silence after it out of the look-ahead.
+  Hear(AudioMixerGroup::kOpenCutoff, 2 * Harness::kFrameSeconds);
   noise.output = nullptr;
   noise.Play();
   EXPECT_EQ(Hear(AudioMixerGroup::kOpenCutoff, 0.1f), grouped);
@@ -231,6 +237,183 @@ TEST(OutputMix, RunsAtItsDevicesRate) {
     const auto loud = std::ranges::count_if(harness.heard, [](float sample) { return sample > 0.2f; });
     EXPECT_NEAR(static_cast<double>(loud) / OutputMix::kChannels, rate, rate / 60.0) << rate;
     source.Stop();
+  }
+}
+
+// --- The limiter
+// ---------------------------------------------------------------------------------------------
+
+// Interleaved stereo of `seconds` with the same `wave(t)` on both sides.
+Samples Stereo(float seconds, const std::function<float(float)>& wave) {
+  Samples samples;
+  for (int i = 0; i < RoundToInt(seconds * kRate); ++i) {
+    const float value = wave(static_cast<float>(i) / kRate);
+    samples.insert(samples.end(), {value, value});
+  }
+  return samples;
+}
+
+float Sine(float hertz, float t) { return std::sin(2 * kPi * hertz * t); }
+
+float Loudest(std::span<const float> samples) {
+  float loudest = 0;
+  for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+  return loudest;
+}
+
+// In stretches of a device's usual size, as the mix hands them over.
+Samples Limited(Samples samples, PeakLimiter& limiter) {
+  for (size_t at = 0; at < samples.size(); at += 1600)
+    limiter.Process(std::span(samples).subspan(at, std::min<size_t>(1600, samples.size() - at)));
+  return samples;
+}
+
+TEST(PeakLimiter, NothingLoudGetsPastTheCeilingAndPeaksComeOutAtIt) {
+  const struct {
+    const char* name;
+    Samples in;
+  } cases[] = {
+      {"a sine twice full scale", Stereo(0.5f, [](float t) { return 2 * Sine(220, t); })},
+      {"a square eight times full scale",
+       Stereo(0.5f, [](float t) { return Sine(50, t) > 0 ? 8.0f : -8.0f; })},
+      {"a lone spike", Stereo(0.1f, [](float t) { return t == 0.05f ? 30.0f : 0.0f; })},
+      {"a burst on silence",
+       Stereo(0.2f, [](float t) { return t > 0.1f && t < 0.11f ? 4 * Sine(3000, t) : 0; })},
+  };
+  for (const auto& c : cases) {
+    PeakLimiter limiter(kRate);
+    const Samples out = Limited(c.in, limiter);
+    EXPECT_LE(Loudest(out), PeakLimiter::kCeiling) << c.name;
+    EXPECT_GT(Loudest(out), 0.95f * PeakLimiter::kCeiling) << c.name << " is turned down too far";
+  }
+}
+
+TEST(PeakLimiter, BelowTheCeilingTheSoundOnlyComesLaterAlsoOnceALoudPartIsOver) {
+  PeakLimiter limiter(kRate);
+  const size_t latency = limiter.latency() * PeakLimiter::kChannels;
+  EXPECT_NEAR(static_cast<double>(limiter.latency()) / kRate, PeakLimiter::kLookAheadSeconds, 1e-4);
+  const auto passes = [&](const Samples& in) {
+    const Samples out = Limited(in, limiter);
+    return std::equal(in.begin(), in.end() - static_cast<std::ptrdiff_t>(latency),
+                      out.begin() + static_cast<std::ptrdiff_t>(latency));
+  };
+  const Samples quiet = Stereo(1, [](float t) { return 0.85f * Sine(440, t) + 0.04f * Sine(5000, t); });
+  EXPECT_TRUE(passes(quiet));
+  Limited(Stereo(0.5f, [](float t) { return 3 * Sine(440, t); }), limiter);
+  Limited(Stereo(3, [](float) { return 0.0f; }), limiter);
+  EXPECT_TRUE(passes(quiet)) << "the gain comes back to exactly 1";
+}
+
+// A quiet tone with one loud burst: the gain drops for the burst and comes back steadily, without a step.
+TEST(PeakLimiter, AfterAPeakTheGainComesBackSlowlyAndSteadily) {
+  constexpr float kTone = 0.5f, kBurstAt = 0.5f, kBurst = 0.01f;
+  PeakLimiter limiter(kRate);
+  const Samples out =
+      Limited(Stereo(3,
+                     [](float t) {
+                       return kTone * Sine(1000, t) +
+                              (t >= kBurstAt && t < kBurstAt + kBurst ? 3 * Sine(1000, t) : 0);
+                     }),
+              limiter);
+  // The tone's gain over each millisecond, from its peak there.
+  const auto gainAt = [&](float t) {
+    const auto from = static_cast<size_t>((t + PeakLimiter::kLookAheadSeconds) * kRate) * 2;
+    return Loudest(std::span(out).subspan(from, kRate / 1000 * 2)) / kTone;
+  };
+  EXPECT_NEAR(gainAt(kBurstAt - 0.01f), 1, 1e-3f);
+  const float first = gainAt(kBurstAt + kBurst + 0.002f);
+  EXPECT_LT(first, 0.4f);
+  EXPECT_LT(gainAt(kBurstAt + kBurst + 0.05f), 0.9f) << "released too fast: it would pump";
+  float last = first;
+  for (float t = kBurstAt + kBurst + 0.003f; t < kBurstAt + 1; t += 0.001f) {
+    const float gain = gainAt(t);
+    EXPECT_GE(gain, last - 0.02f) << t;
+    EXPECT_LT(gain - last, 0.05f) << t;
+    last = std::max(last, gain);
+  }
+  EXPECT_GT(gainAt(kBurstAt + 1), 0.9f);
+}
+
+// Riding the gain within each cycle of a loud low note would distort it: the gain stays level over the
+// cycles.
+TEST(PeakLimiter, ALoudLowNoteIsTurnedDownEvenly) {
+  for (const float hertz : {40.0f, 60.0f, 150.0f}) {
+    PeakLimiter limiter(kRate);
+    const Samples in = Stereo(1, [hertz](float t) { return 2.5f * Sine(hertz, t); });
+    const Samples out = Limited(in, limiter);
+    const size_t latency = limiter.latency() * PeakLimiter::kChannels;
+    float lowest = 1, highest = 0;
+    for (size_t i = in.size() / 2; i + latency < in.size(); ++i) {
+      if (std::abs(in[i]) < 0.5f) continue;
+      const float gain = out[i + latency] / in[i];
+      lowest = std::min(lowest, gain);
+      highest = std::max(highest, gain);
+    }
+    EXPECT_LT(20 * std::log10(highest / lowest), 0.1f) << hertz;
+    EXPECT_NEAR(highest * 2.5f, PeakLimiter::kCeiling, 0.01f) << hertz;
+  }
+}
+
+// Any number of loud sounds at once, each of its own clip.
+TEST_F(OutputMixTest, ManyLoudVoicesStayUnderTheCeiling) {
+  for (const int voices : {1, 4, 32}) {
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < voices; ++i) {
+      AudioData square{kRate, 1};
+      for (int frame = 0; frame < kRate; ++frame)
+        square.samples.push_back((frame / (40 + i)) % 2 ? 32767 : -32767);
+      sources.push_back(&Play(square));
+    }
+    const Samples heard = Next(kRate / 2);
+    EXPECT_LE(Loudest(heard) / 4, PeakLimiter::kCeiling) << voices;
+    EXPECT_GT(Loudest(heard) / 4, 0.9f * PeakLimiter::kCeiling) << voices;
+    for (AudioSource* source : sources) source->Stop();
+    Next(1);
+  }
+}
+
+// Started together, one clip's copies rise in step and add up to twice as loud; a little later, or
+// another clip, they sound apart.
+TEST_F(OutputMixTest, ARepeatOfAClipWithinAFewHundredthsOfASecondPlaysQuieter) {
+  const auto clip = [](int16_t level) {
+    return std::make_shared<AudioClip>([level] {
+      return AudioData{kRate, 1, std::vector<int16_t>(kRate, level)};
+    });
+  };
+  const auto play = [](const std::shared_ptr<AudioClip>& played) -> AudioSource& {
+    auto& source = GameObject::Create("source").AddComponent<AudioSource>();
+    source.SetClip(played);
+    source.Play();
+    return source;
+  };
+  const struct {
+    const char* name;
+    int copies;
+    float apart;  // seconds between the starts
+    bool sameClip;
+    float heard;  // quarters
+  } cases[] = {
+      {"twice at once", 2, 0, true, 1.5f},
+      {"three times at once", 3, 0, true, 1.75f},
+      {"twice a frame apart", 2, Harness::kFrameSeconds, true, 1.5f},
+      {"twice a tenth of a second apart", 2, 0.1f, true, 2},
+      {"two clips at once", 2, 0, false, 2},
+  };
+  for (const auto& c : cases) {
+    const std::shared_ptr<AudioClip> shared = clip(kQuarter);
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < c.copies; ++i) {
+      if (i > 0 && c.apart > 0) {
+        harness.Listen(&mix);
+        harness.StepSeconds(c.apart);
+        harness.Listen(nullptr);
+      }
+      sources.push_back(&play(c.sameClip ? shared : clip(kQuarter)));
+    }
+    Next(1);
+    EXPECT_FLOAT_EQ(Next(1)[0], c.heard) << c.name;
+    for (AudioSource* source : sources) source->Stop();
+    Next(1);
   }
 }
 

@@ -32,19 +32,22 @@ struct References {
 };
 
 struct Loudness {
-  float rms = 0, peak = 0;
+  float rms = 0, peak = 0, offset = 0;
   // From the last sample back to the first, against the steps within the clip.
   float seam = 0, usualStep = 0;
 };
 
 Loudness Measure(const engine::AudioData& data) {
   Loudness loudness;
-  double sum = 0;
+  double sum = 0, total = 0;
   for (int16_t sample : data.samples) {
     sum += static_cast<double>(sample) * sample;
+    total += sample;
     loudness.peak = std::max(loudness.peak, std::abs(sample / 32768.0f));
   }
-  loudness.rms = static_cast<float>(std::sqrt(sum / static_cast<double>(data.samples.size()))) / 32768;
+  const auto count = static_cast<double>(data.samples.size());
+  loudness.rms = static_cast<float>(std::sqrt(sum / count)) / 32768;
+  loudness.offset = static_cast<float>(total / count) / 32768;
   const size_t frames = data.frameCount(), channels = static_cast<size_t>(data.channels);
   std::vector<float> steps;
   for (size_t i = channels; i < data.samples.size(); ++i) {
@@ -101,6 +104,8 @@ TEST_F(AuthoredSound, EveryReferenceHasAnAudibleClipOfItsOwn) {
     const Loudness loudness = Measure(*clip->data());
     EXPECT_GT(loudness.rms, 0.02f) << name;
     EXPECT_GT(loudness.peak, 0.3f) << name;
+    // An offset takes headroom from the mix and thumps where the sound starts and stops.
+    EXPECT_LT(std::abs(loudness.offset), 0.005f) << name;
     const bool loops = name.ends_with("Texture") || name.ends_with("Theme") || name.ends_with("Ambience") ||
                        name == "city" || name == "storeCity" || name == "giftBlowing";
     if (loops) {

@@ -111,6 +111,8 @@ class MusicTest : public test::GameTest {
     return music ? music->reference.clip->name : "none";
   }
   static float Volume() { return Playing() ? Playing()->source->volume() : -1; }
+  // What a theme fades in to.
+  static float ThemeVolume() { return SettingsManager::music().mainTheme.volume; }
   static int MusicOut() { return Velora::Managers::PoolsManager::GetPool<Audio::Entities::Music>().count; }
   static float Lowpass() {
     return SettingsManager::music().lowpassMixer->GetFloat(MixerManager::lowpassKey).value_or(-1);
@@ -124,7 +126,7 @@ class MusicTest : public test::GameTest {
 
 TEST_F(MusicTest, TheMenuPlaysTheLocationThemeOnTheFilteredMusicGroup) {
   EXPECT_EQ(Theme(), "NewYork");
-  EXPECT_NEAR(Volume(), 0.6f, 1e-3f);
+  EXPECT_NEAR(Volume(), ThemeVolume(), 1e-3f);
   EXPECT_TRUE(Playing()->source->loop);
   EXPECT_EQ(Playing()->source->output, SettingsManager::music().lowpassMixer->FindGroup("Music"));
   EXPECT_EQ(Lowpass(), kFiltered);
@@ -136,7 +138,7 @@ TEST_F(MusicTest, TheStoreCrossFadesAndOpensTheFilterAfterTheFade) {
   ChangeState(State::Store);
   harness.StepSeconds(kFade / 2);
   EXPECT_EQ(Theme(), "NewYork");
-  EXPECT_LT(Volume(), 0.5f);
+  EXPECT_LT(Volume(), 0.75f * ThemeVolume());
   EXPECT_EQ(Lowpass(), kFiltered);
   harness.StepSeconds(kFade / 2 + 0.05f);
   EXPECT_FALSE(menuTheme);
@@ -147,7 +149,7 @@ TEST_F(MusicTest, TheStoreCrossFadesAndOpensTheFilterAfterTheFade) {
   EXPECT_LT(Lowpass(), kOpen);
   harness.StepSeconds(kFade);
   EXPECT_EQ(Lowpass(), kOpen);
-  EXPECT_NEAR(Volume(), 0.6f, 1e-3f);
+  EXPECT_NEAR(Volume(), SettingsManager::music().storeTheme.volume, 1e-3f);
 
   // Back in the menu the filter returns at once and the location theme fades back in.
   ChangeState(State::Menu);
@@ -195,6 +197,20 @@ TEST_F(MusicTest, LeavingASceneStateReturnsToTheLocationThemeUnlessSettingsOpen)
     EXPECT_EQ(!before, row.refades) << static_cast<int>(row.from) << " to " << static_cast<int>(row.to);
     EXPECT_EQ(Theme(), "NewYork");
     harness.StepSeconds(kFade + 0.05f);
+  }
+}
+
+TEST_F(MusicTest, LeavingTheDailyRewardOrTheMapReturnsToTheLocationTheme) {
+  for (const auto& [state, theme] :
+       {std::pair{State::DailyReward, "daily"}, {State::Map, "newYorkAmbience"}}) {
+    SCOPED_TRACE(theme);
+    ChangeState(state);
+    harness.StepSeconds(2 * kFade + 0.1f);
+    EXPECT_EQ(Theme(), theme);
+    ChangeState(State::Menu);
+    harness.StepSeconds(2 * kFade + 0.1f);
+    EXPECT_EQ(Theme(), "NewYork");
+    EXPECT_EQ(MusicOut(), 1);
   }
 }
 
@@ -271,7 +287,7 @@ TEST_F(MusicTest, NoThemeChangesNothingAndLoudThemesAreClamped) {
   Events::LocationChanged.Call();
   harness.StepSeconds(2 * kFade + 0.1f);
   EXPECT_TRUE(before);
-  EXPECT_NEAR(Volume(), 0.6f, 1e-3f);
+  EXPECT_NEAR(Volume(), ThemeVolume(), 1e-3f);
 
   SettingsManager::music().storeTheme.volume = 3;
   ChangeState(State::Store);
@@ -303,15 +319,20 @@ TEST_F(MusicTest, ADelayedDisableIsCancelledByEnableFilterButNotByDisableFilter)
   EXPECT_EQ(Lowpass(), kFiltered);
 }
 
-TEST_F(MusicTest, LosingAnimatesTheFilterAndPausingSetsItAtOnce) {
+// The cutoff moves by the same ratio every frame, so that the closing is heard over the whole animation.
+TEST_F(MusicTest, LosingAnimatesTheFilterOnALogScaleAndPausingSetsItAtOnce) {
   Events::GameState.Call();
   harness.StepSeconds(kFilterTime + 0.05f);
   ASSERT_EQ(Lowpass(), kOpen);
   Events::LoseState.Call();
-  harness.StepSeconds(kFilterTime / 2);
-  EXPECT_LT(Lowpass(), kOpen);
-  EXPECT_GT(Lowpass(), kFiltered);
-  harness.StepSeconds(kFilterTime / 2 + 0.05f);
+  harness.Step();
+  const float frameRatio = std::pow(kFiltered / kOpen, engine::Harness::kFrameSeconds / kFilterTime);
+  for (float before = Lowpass(); Lowpass() > kFiltered;) {
+    harness.Step();
+    if (Lowpass() == kFiltered) break;
+    EXPECT_NEAR(Lowpass() / before, frameRatio, 0.01f) << before;
+    before = Lowpass();
+  }
   EXPECT_EQ(Lowpass(), kFiltered);
 
   Events::GameState.Call();

@@ -315,6 +315,52 @@ TEST_F(SoundManagerTest, ProgressBarsAndTheScrollbarSetTheirPitch) {
   }
 }
 
+// A reference that asks for a random pitch gets a new one within its range at every play, a one-shot or a
+// loop alike; one that does not plays at its own pitch.
+TEST_F(SoundManagerTest, ARandomPitchIsDrawnWithinItsRangeAtEveryPlay) {
+  Menu();
+  struct Row {
+    const char* sound;
+    Reference SoundSettings::*single;
+    References SoundSettings::*list;
+    std::function<void()> raise;
+  };
+  for (const Row& row : {
+           Row{"deniedPurchase", &SoundSettings::deniedPurchase, nullptr,
+               [] { Events::DeniedPurchase.Call(); }},
+           Row{"playerCoinCollected", nullptr, &SoundSettings::playerCoinCollected,
+               [] { Events::PlayerCoinCollected.Call(); }},
+           Row{"city", &SoundSettings::city, nullptr,
+               [] {
+                 Velora::Sound::ChangeState(Velora::Sound::State::Disabled);
+                 Velora::Sound::ChangeState(Velora::Sound::State::Enabled);
+               }},
+       }) {
+    SCOPED_TRACE(row.sound);
+    Reference reference = Named(row.sound);
+    reference.pitch = 3;
+    reference.minRandomPitch = 0.8f;
+    reference.maxRandomPitch = 1.25f;
+    const auto pitches = [&](bool random) {
+      reference.randomPitch = random;
+      if (row.single) sound().*row.single = reference;
+      if (row.list) sound().*row.list = {reference};
+      std::vector<float> heard;
+      for (int i = 0; i < 40; ++i) {
+        row.raise();
+        EXPECT_THAT(Played(), testing::Contains(row.sound));
+        heard.push_back(Playing(row.sound)->pitch());
+      }
+      return heard;
+    };
+    const std::vector<float> drawn = pitches(true);
+    EXPECT_THAT(drawn, testing::Each(testing::AllOf(testing::Ge(0.8f), testing::Le(1.25f))));
+    EXPECT_LT(std::ranges::min(drawn), 0.9f);
+    EXPECT_GT(std::ranges::max(drawn), 1.15f);
+    EXPECT_THAT(pitches(false), testing::Each(3.0f));
+  }
+}
+
 TEST_F(SoundManagerTest, AnEmptyListPlaysNothing) {
   Menu();
   sound().storeUnlockAnimationBlackSkinChanged.clear();
@@ -621,6 +667,25 @@ TEST_F(SoundManagerTest, EachTrampolineHasItsJumpVoices) {
     As(State::Game, [] { Events::PlayerFallStarted.Call(); });
     EXPECT_THAT(Played(), testing::ElementsAre("playerBikeClank", "playerStartJump", voice));
   }
+}
+
+// A reset forgets a switch between the loops that is under way: its timer writes no more, and the next loop
+// fades in from silence.
+TEST_F(SoundManagerTest, AResetForgetsThatTheRiderMovedAndTheSwitchUnderWay) {
+  Ride();
+  Events::PlayerStopMove.Call();
+  Events::PlayerStartMove.Call();
+  harness.Step();
+  ASSERT_TRUE(SoundManager::isPlayerMoved());
+  ASSERT_GT(SoundManager::lastSwitchDelay(), 0);
+
+  Velora::Events::Reset.Call();
+  EXPECT_FALSE(SoundManager::isPlayerMoved());
+  harness.Step(3);
+  EXPECT_EQ(SoundManager::lastSwitchDelay(), 0);
+  As(State::Game, [] { Events::PlayerStartMove.Call(); });
+  ASSERT_NE(Playing("playerBikeMoveTexture"), nullptr);
+  EXPECT_EQ(Playing("playerBikeMoveTexture")->volume(), 0);
 }
 
 TEST_F(SoundManagerTest, TheRiderHooksOutsideARacePlayNothing) {
