@@ -60,8 +60,8 @@ constexpr float kPanelWidth = 800;
 constexpr float kResultPanelTop = 400;
 constexpr float kResultPanelBottom = -250;
 constexpr float kOffersY = -350;
-constexpr float kCollectY = -640;  // far enough below the offers for the bike offer's picture
-constexpr float kSocialY = -835;
+constexpr float kCollectY = -665;  // far enough below the offers for the bike offer's picture, at its pulse
+constexpr float kSocialY = -840;
 // The revive offer stands below the settings button and the level's bar.
 constexpr float kRevivePanelTop = 600;
 constexpr float kRevivePanelBottom = -240;

@@ -417,8 +417,9 @@ class Layout : public testing::TestWithParam<Shape> {
     if (StatesManager::currentState() != State::Game) throw std::runtime_error("The touch started no race");
   }
 
-  // Ends the race in the background as the rider would, and waits for the result's entrance.
-  void Finish(bool won, bool crashed) {
+  // Ends the race in the background as the rider would, and waits for the result's entrance. A count of
+  // games that is a multiple of ten brings the bike offer, which moves the buttons below it down.
+  void Finish(bool won, bool crashed, int gamesCount = -1) {
     harness.PointerUp();
     // Nothing comes between the race and its result.
     CounterManager::values().ratingSet = true;
@@ -426,6 +427,7 @@ class Layout : public testing::TestWithParam<Shape> {
         crashed ? Entities::Character::State::Crash : Entities::Character::State::Finish;
     Enter(won ? State::Complete : State::Lose);
     for (const auto& mission : MissionsManager::missions()) mission->rewardReceived |= mission->completed;
+    if (gamesCount >= 0) CounterManager::values().gamesCount = gamesCount;
     Enter(State::Finish);
     if (StatesManager::currentState() != State::Finish) {
       throw std::runtime_error("The finish went to state " +
@@ -560,6 +562,12 @@ class Layout : public testing::TestWithParam<Shape> {
     Settle(2);
     Finish(true, false);
     Look("won");
+    BackToTheMenu();
+
+    StartRace();
+    Settle(2);
+    Finish(true, false, 20);
+    Look("won-bike-offer");
     BackToTheMenu();
 
     // A duel, from its start screen to its result.
