@@ -47,13 +47,10 @@ void SetFog() {
 // behind them all. Currency is above the popups, which pay into it; the Preloader covers everything at
 // launch.
 constexpr std::string_view kViews[] = {
-    // the HUD, buttons last
+    // the HUD of the race
     "Game",
-    "Progress",
-    "Tutorial",
     "TutorialHint",
     "PauseButton",
-    "SettingsButton",
     // the screens
     "Menu",
     "Upgrades",
@@ -62,6 +59,11 @@ constexpr std::string_view kViews[] = {
     "Cloakroom",
     "DailyReward",
     "Background",
+    // the HUD that shows with the dimming, clear of it: the race's progress and the settings button with the
+    // results and the revive offer, the instructions before a duel and after a pause
+    "Tutorial",
+    "Progress",
+    "SettingsButton",
     // the results, and the rent offer that may follow them while the dimming stays, over the dimming
     "Complete",
     "Lose",

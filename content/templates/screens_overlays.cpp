@@ -74,7 +74,7 @@ void BuildPreloader(GameObject& root) {
   AddImage(ground, nullptr, UiArt::kSkyDeep, Image::Type::Simple);
   screen.background = &ground.AddComponent<Entities::Node>();
 
-  AddLabel(root, "Title", {.position = {0, 160}, .size = {984, 160}}, "VELORA RACE", 112);
+  AddLabel(root, "Title", {.position = {0, 160}, .size = {790, 160}}, "VELORA RACE", 96);
 
   GameObject& bar = engine::AddRect(root, "Bar", {.position = {0, -240}, .size = {720, 72}});
   AddImage(bar, UiArt::Pill(), kBarGround);

@@ -55,7 +55,7 @@ void AddPointerCatcher(GameObject& root) {
 }
 
 ButtonCorner& AddBackButton(GameObject& root) {
-  return NestWidget<ButtonCorner>(root, "ButtonCorner", kBackCorner);
+  return NestWidget<ButtonCorner>(AddCornerBand(root), "ButtonCorner", kBackCorner);
 }
 
 // The bike's name over its rarity at the head of the screen, the burst behind the showroom's bike, and the

@@ -41,6 +41,12 @@ constexpr Rgba kBadge{0.11f, 0.12f, 0.17f, 0.85f};
 constexpr Rgba kHintGround{0.11f, 0.12f, 0.17f, 0.6f};
 constexpr float kCornerY = -180;  // below the currency counters, which share the top-left corner
 constexpr float kCornerSize = 140;
+// The level's badge and bar keep clear of the corner buttons on the narrowest display.
+constexpr float kLevelBadge = 100;
+constexpr float kLevelBar = 380;
+constexpr float kLevelGap = 10;
+// After the race the location panel stands below the corner buttons, and the results below it.
+constexpr float kLocationPanelTop = 340;
 
 // Unless a screen has buttons, the pointer goes through it to the control surface.
 template <class T>
@@ -71,7 +77,7 @@ void BuildGame(GameObject& root) {
   label.gameObject().SetActive(false);
 
   ShadowText& banner =
-      AddShadowText(root, "FlipBoost", {.position = {0, 420}, .size = {984, 150}}, "FLIPBOOST!", 104);
+      AddShadowText(root, "FlipBoost", {.position = {0, 420}, .size = {790, 150}}, "FLIPBOOST!", 88);
   banner.frontText->SetColor(UiArt::kAccent);
   banner.SetScale(0);
   screen.flipBoostText = &banner;
@@ -79,7 +85,8 @@ void BuildGame(GameObject& root) {
 }
 
 GameObject& AddBar(GameObject& parent, Node*& fill) {
-  GameObject& bar = engine::AddRect(parent, "Bar", {.position = {30, 0}, .size = {520, 44}});
+  GameObject& bar = engine::AddRect(
+      parent, "Bar", {.position = {(kLevelBadge + kLevelGap) / 2, 0}, .size = {kLevelBar, 44}});
   AddImage(bar, UiArt::Pill(), kBarGround);
   GameObject& line = engine::AddStretched(bar, "Fill", {6, 6, 6, 6});
   Image& image = AddImage(line, UiArt::Pill(), UiArt::kAccent, Image::Type::Filled);
@@ -94,17 +101,19 @@ GameObject& AddBar(GameObject& parent, Node*& fill) {
 void BuildProgress(GameObject& root) {
   auto& screen = AddScreen<Progress>(root, kProgressFadeTime, kProgressFadeTime, false);
 
+  constexpr float width = kLevelBadge + kLevelGap + kLevelBar;
   GameObject& level = engine::AddRect(root, "LevelProgress",
-                                      {.position = {0, -200}, .size = {700, 110}, .anchor = anchor::kTop});
+                                      {.position = {0, -200}, .size = {width, 110}, .anchor = anchor::kTop});
   screen.levelProgressParent = &level.AddComponent<Node>();
   AddBar(level, screen.progressBar);
 
-  GameObject& number = engine::AddRect(level, "LevelNumber", {.position = {-290, 0}, .size = {100, 100}});
+  const Placement badge{.position = {(kLevelBadge - width) / 2, 0}, .size = {kLevelBadge, kLevelBadge}};
+  GameObject& number = engine::AddRect(level, "LevelNumber", badge);
   AddImage(number, UiArt::Panel(), kBadge);
   screen.texts.currentLevel = &AddLabel(number, "Level", {.size = {100, 90}}, "{0}", 52);
   screen.levelNumberParent = &number.AddComponent<Node>();
 
-  GameObject& token = engine::AddRect(level, "Token", {.position = {-290, 0}, .size = {100, 100}});
+  GameObject& token = engine::AddRect(level, "Token", badge);
   AddImage(token, UiArt::Panel(), kBadge);
   AddNodeIcon(token, "cup", {.size = {80, 80}});
   screen.tokenParent = &token.AddComponent<Node>();
@@ -123,26 +132,28 @@ void BuildProgress(GameObject& root) {
   GameObject& panel = engine::Templates::Nest(WidgetPath("LocationProgressPanel"), root);
   auto& panelRect = *panel.GetComponent<engine::RectTransform>();
   panelRect.SetAnchors(anchor::kTop, anchor::kTop);
-  panelRect.SetAnchoredPosition({0, -300});
+  panelRect.SetPivot(anchor::kTop);
+  panelRect.SetAnchoredPosition({0, -kLocationPanelTop});
   screen.locationProgressPanel = panel.GetComponent<LocationProgressPanel>();
   panel.SetActive(false);
 
-  screen.locationProgressParticles =
-      &AddBurst(root, "LocationParticles", {.position = {0, -300}, .size = {10, 10}, .anchor = anchor::kTop},
-                {.duration = 0.6f,
-                 .count = 40,
-                 .radius = 200,
-                 .lifetime = {0.4f, 0.8f},
-                 .speed = {300, 700},
-                 .size = {14, 30},
-                 .color = UiArt::kCoin,
-                 .endScale = 0.3f});
+  const float panelMiddle = -kLocationPanelTop - panelRect.rect().height / 2;
+  screen.locationProgressParticles = &AddBurst(
+      root, "LocationParticles", {.position = {0, panelMiddle}, .size = {10, 10}, .anchor = anchor::kTop},
+      {.duration = 0.6f,
+       .count = 40,
+       .radius = 200,
+       .lifetime = {0.4f, 0.8f},
+       .speed = {300, 700},
+       .size = {14, 30},
+       .color = UiArt::kCoin,
+       .endScale = 0.3f});
   ClearRaycastTargets(root);
 }
 
 // A corner button of the game's look with `icon` on it, which slides in from the left edge.
 ButtonCorner& AddCornerButton(GameObject& root, std::string_view icon) {
-  GameObject& object = engine::AddRect(root, "Button",
+  GameObject& object = engine::AddRect(AddCornerBand(root), "Button",
                                        {.position = {ButtonCorner::positionStart, kCornerY},
                                         .size = {kCornerSize, kCornerSize},
                                         .anchor = anchor::kTopLeft,
@@ -165,12 +176,13 @@ void BuildSettingsButton(GameObject& root) {
   screen.settingsButton->pointerClick.Add([&screen] { screen.OnSettingsButtonClicked(); });
 }
 
+// Below the rider, who stands large in the middle before the start.
 void BuildTutorial(GameObject& root) {
   auto& screen = AddScreen<Tutorial>(root, kTutorialFadeTime, kTutorialFadeTime, false);
-  screen.dragText = &AddShadowText(root, "DragText", {.position = {0, 330}, .size = {984, 110}},
-                                   "HOLD AND DRAG TO RIDE", 68);
-  screen.flipsText = &AddShadowText(root, "FlipsText", {.position = {0, 210}, .size = {984, 110}},
-                                    "HOLD IN THE AIR TO FLIP", 60);
+  screen.dragText = &AddShadowText(root, "DragText", {.position = {0, -520}, .size = {790, 100}},
+                                   "HOLD AND DRAG TO RIDE", 52);
+  screen.flipsText = &AddShadowText(root, "FlipsText", {.position = {0, -630}, .size = {790, 100}},
+                                    "HOLD IN THE AIR TO FLIP", 48);
   screen.flipsText->gameObject().SetActive(false);
   ClearRaycastTargets(root);
 }

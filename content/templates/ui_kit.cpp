@@ -80,6 +80,11 @@ Text& AddLabel(GameObject& parent, std::string_view name, const Placement& place
   return AddLabel(engine::AddRect(parent, name, placement), text, fontSize, alignment);
 }
 
+GameObject& AddCornerBand(GameObject& root) {
+  return engine::AddStretched(root, "Corner",
+                              {.left = kMargin - Application::Entities::ButtonCorner::positionFinish});
+}
+
 engine::ParticleSystem& AddBurst(GameObject& parent, std::string_view name, const Placement& placement,
                                  const Burst& burst) {
   auto& particles = engine::AddRect(parent, name, placement).AddComponent<engine::ParticleSystem>();

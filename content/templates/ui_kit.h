@@ -144,6 +144,9 @@ T& AddButton(engine::GameObject& parent, std::string_view name, const engine::Pl
   return button;
 }
 
+// The band along the left edge in which a corner button slides: its slide ends at the margin.
+engine::GameObject& AddCornerBand(engine::GameObject& root);
+
 // A template nested under `parent`, where it placed itself.
 template <class T>
 T& Nest(std::string_view path, engine::GameObject& parent) {

@@ -8,6 +8,7 @@
 #include "content/templates/screens_overlays.h"
 #include "content/templates/ui_art.h"
 #include "content/templates/ui_kit.h"
+#include "content/templates/ui_panels.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/anim/skeletal.h"
 #include "engine/render/camera.h"
@@ -51,8 +52,14 @@ constexpr Vector2 kMenuButtonSize{220, 220};
 // The columns of menu buttons keep to the edges: the middle of the screen is the control surface's, where
 // a touch starts the race.
 constexpr float kColumnX = kMargin + kMenuButtonSize.x / 2;
-constexpr float kRowTop = 330;
-constexpr float kRowStep = 250;
+// Under the location panel, and apart enough that a footer clears the badge of the button below it.
+constexpr float kRowTop = 290;
+constexpr float kRowStep = 300;
+// The location panel stands below the settings button and the level's bar.
+constexpr float kPanelTop = 340;
+// The two upgrades, side by side.
+constexpr float kUpgradeX = 195;
+constexpr Vector2 kUpgradeSize{390, 170};
 constexpr int kTitleSize = 34;
 constexpr int kLabelSize = 52;
 constexpr Rgba kInactiveSkin{0.35f, 0.36f, 0.4f, 0.85f};
@@ -81,9 +88,11 @@ Placement ColumnSlot(bool right, int row) {
 void BuildMenu(GameObject& root) {
   auto& menu = AddView<Menu>(root, kMenuTime, kMenuTime);
 
-  menu.locationProgressPanel = &NestWidget<LocationProgressPanel>(
-      root, "LocationProgressPanel",
-      {.position = {0, -270}, .size = {900, 260}, .anchor = anchor::kTop, .pivot = anchor::kTop});
+  menu.locationProgressPanel = &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel",
+                                                                  {.position = {0, -kPanelTop},
+                                                                   .size = kLocationPanelSize,
+                                                                   .anchor = anchor::kTop,
+                                                                   .pivot = anchor::kTop});
 
   menu.garageButton = &NestWidget<GarageMenuButton>(root, "GarageMenuButton", ColumnSlot(false, 0));
   menu.storeButton = &AddPlainMenuButton(root, "StoreMenuButton", ColumnSlot(false, 1), "star", "RIDER");
@@ -122,13 +131,15 @@ void BuildMenu(GameObject& root) {
 void BuildUpgrades(GameObject& root) {
   auto& upgrades = AddView<Upgrades>(root, kUpgradesTime, kUpgradesTime);
   upgrades.delay = kUpgradesDelay;
-  GameObject& panel = engine::AddRect(
-      root, "Background", {.position = {0, kMargin + 100}, .size = {1000, 200}, .anchor = anchor::kBottom});
+  GameObject& panel = engine::AddRect(root, "Background",
+                                      {.position = {0, kMargin + 100},
+                                       .size = {2 * kUpgradeX + kUpgradeSize.x, 200},
+                                       .anchor = anchor::kBottom});
   upgrades.background = &panel.AddComponent<Node>();
-  upgrades.coinContainer = &NestWidget<UpgradeButtonContainer>(panel, "UpgradeButtonContainer",
-                                                               {.position = {-250, 0}, .size = {460, 170}});
-  upgrades.flipContainer = &NestWidget<UpgradeButtonContainer>(panel, "UpgradeButtonContainer",
-                                                               {.position = {250, 0}, .size = {460, 170}});
+  upgrades.coinContainer = &NestWidget<UpgradeButtonContainer>(
+      panel, "UpgradeButtonContainer", {.position = {-kUpgradeX, 0}, .size = kUpgradeSize});
+  upgrades.flipContainer = &NestWidget<UpgradeButtonContainer>(
+      panel, "UpgradeButtonContainer", {.position = {kUpgradeX, 0}, .size = kUpgradeSize});
   upgrades.coinContainer->gameObject().SetName("CoinContainer");
   upgrades.flipContainer->gameObject().SetName("FlipContainer");
   upgrades.buttonsContainers = {upgrades.coinContainer, upgrades.flipContainer};
@@ -159,11 +170,13 @@ ExtendedButton& AddArrow(GameObject& root, std::string_view name, bool right) {
 void BuildMap(GameObject& root) {
   auto& map = AddView<Map>(root, kMapTime, kMapTime);
 
-  map.locationProgressPanel = &NestWidget<LocationProgressPanel>(
-      root, "LocationProgressPanel",
-      {.position = {0, -360}, .size = {900, 260}, .anchor = anchor::kTop, .pivot = anchor::kTop});
+  map.locationProgressPanel = &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel",
+                                                                 {.position = {0, -kPanelTop},
+                                                                  .size = kLocationPanelSize,
+                                                                  .anchor = anchor::kTop,
+                                                                  .pivot = anchor::kTop});
 
-  map.buttons.back = &NestWidget<ButtonCorner>(root, "ButtonCorner",
+  map.buttons.back = &NestWidget<ButtonCorner>(AddCornerBand(root), "ButtonCorner",
                                                {.position = {ButtonCorner::positionFinish, -180},
                                                 .size = {140, 140},
                                                 .anchor = anchor::kTopLeft,

@@ -32,8 +32,8 @@ namespace {
 
 using Rarity = Application::Managers::BikeData::Rarity;
 
-constexpr int kTitleSize = 40;
 constexpr int kTextSize = 36;
+constexpr int kRowTextSize = 34;  // the longest mission fits the row on the narrowest display
 constexpr Rgba kDarkPanel{0.16f, 0.18f, 0.24f, 0.92f};
 constexpr Rgba kBarPrevious{1, 1, 1, 0.45f};
 constexpr Rgba kVideoEdge{0.33f, 0.25f, 0.7f};
@@ -151,9 +151,12 @@ void BuildSkinTonePanel(GameObject& root) {
 }
 
 // The strip look of the 4.101 strip button, with a face stretched to the top edge so that it can sink.
+// Two of them side by side fit the narrowest display.
+constexpr Vector2 kUpgradeStrip{370, 150};
+
 template <class Button>
 Button& AddUpgradeStrip(GameObject& parent, std::string_view name, Vector2 position) {
-  constexpr Vector2 kSize{440, 150};
+  constexpr Vector2 kSize = kUpgradeStrip;
   GameObject& object = engine::AddRect(parent, name, {.position = position, .size = kSize});
   auto& button = object.AddComponent<Button>();
   DressStripButton(button, kSize);
@@ -168,36 +171,37 @@ UpgradeButtonSpine& AddButtonSpine(GameObject& parent, std::string_view name, co
 }
 
 void BuildUpgradeButtonContainer(GameObject& root) {
-  engine::PlaceRect(root, {.size = {460, 170}});
+  engine::PlaceRect(root, {.size = kUpgradeStrip + Vector2{20, 20}});
   auto& container = root.AddComponent<UpgradeButtonContainer>();
 
   auto& coins = AddUpgradeStrip<UpgradeButton>(root, "UpgradeButton", {});
   GameObject& coinFace = coins.foreground->gameObject();
-  coins.descriptionText =
-      &AddLabel(coinFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
+  // The description keeps below the strick, the price below the description.
+  coins.descriptionText = &AddLabel(coinFace, "Description",
+                                    {.position = {0, 20}, .size = {kUpgradeStrip.x - 40, 44}}, "{0}", 30);
   coins.activeDescriptionColor = UiArt::kText;
   coins.unactiveDescriptionColor = {0.9f, 0.9f, 0.92f, 0.8f};
-  coins.activeCoin = &AddNodeIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
-  coins.unactiveCoin = &AddNodeIcon(coinFace, "coin", {.position = {-90, -22}, .size = {56, 56}});
+  coins.activeCoin = &AddNodeIcon(coinFace, "coin", {.position = {-90, -26}, .size = {56, 56}});
+  coins.unactiveCoin = &AddNodeIcon(coinFace, "coin", {.position = {-90, -26}, .size = {56, 56}});
   coins.unactiveCoin->gameObject().SetActive(false);
-  coins.priceText = &AddShadowText(coinFace, "Price", {.position = {30, -22}, .size = {220, 60}}, "0", 44);
-  coins.spine = &AddButtonSpine(coinFace, "Spark", {.position = {-90, -22}, .size = {64, 64}},
+  coins.priceText = &AddShadowText(coinFace, "Price", {.position = {30, -26}, .size = {220, 60}}, "0", 44);
+  coins.spine = &AddButtonSpine(coinFace, "Spark", {.position = {-90, -26}, .size = {64, 64}},
                                 "Skeletons/UI/UpgradeSpark");
   coins.spineLight =
-      &AddButtonSpine(coins.gameObject(), "Light", {.size = {440, 150}}, "Skeletons/UI/UpgradeLight");
+      &AddButtonSpine(coins.gameObject(), "Light", {.size = kUpgradeStrip}, "Skeletons/UI/UpgradeLight");
 
   auto& video = AddUpgradeStrip<UpgradeRewardButton>(root, "UpgradeRewardButton", {});
   video.activeColors = {kVideoEdge, UiArt::kGem, kVideoStrick};
   video.unactiveColors = video.activeColors;
   video.SetAvailability(true);
   GameObject& videoFace = video.foreground->gameObject();
-  video.descriptionText =
-      &AddLabel(videoFace, "Description", {.position = {0, 28}, .size = {400, 50}}, "{0}", 30);
-  AddNodeIcon(videoFace, "video", {.position = {-40, -22}, .size = {56, 56}});
-  video.spineArrow = &AddButtonSpine(videoFace, "Arrow", {.position = {40, -22}, .size = {56, 56}},
+  video.descriptionText = &AddLabel(videoFace, "Description",
+                                    {.position = {0, 20}, .size = {kUpgradeStrip.x - 40, 44}}, "{0}", 30);
+  AddNodeIcon(videoFace, "video", {.position = {-40, -26}, .size = {56, 56}});
+  video.spineArrow = &AddButtonSpine(videoFace, "Arrow", {.position = {40, -26}, .size = {56, 56}},
                                      "Skeletons/UI/UpgradeArrow");
   video.spineLight =
-      &AddButtonSpine(video.gameObject(), "Light", {.size = {440, 150}}, "Skeletons/UI/UpgradeLight");
+      &AddButtonSpine(video.gameObject(), "Light", {.size = kUpgradeStrip}, "Skeletons/UI/UpgradeLight");
   video.gameObject().SetActive(false);
 
   container.upgradeButton = &coins;
@@ -205,16 +209,33 @@ void BuildUpgradeButtonContainer(GameObject& root) {
   container.particle = &AddBang(root, UiArt::kCoin, 24, 700);
 }
 
+// A piece of a mission's row that stretches with the row, `left` and `right` in from its edges.
+GameObject& AddRowPiece(GameObject& row, std::string_view name, float left, float right, float y,
+                        float height) {
+  GameObject& object = engine::AddRect(row, name, {});
+  auto& rect = object.RequireComponent<engine::RectTransform>();
+  rect.SetAnchors(anchor::kLeft, anchor::kRight);
+  rect.SetOffsets({left, y - height / 2}, {-right, y + height / 2});
+  return object;
+}
+
+// The rows stretch across the missions' list, leaving room on both sides for the shift to the left with
+// which the list aligns them; the description takes the top line, the bar, the reward and the skip the
+// bottom one.
 void BuildMissionPanel(GameObject& root) {
-  engine::PlaceRect(root, {.size = {940, 210}});
+  constexpr float kShiftRoom = 2 * 100;
+  constexpr float kPad = 40;
+  constexpr float kLowerY = -50;
+  engine::PlaceRect(root, {.size = {-kShiftRoom, 210}});
+  root.RequireComponent<engine::RectTransform>().SetAnchors(anchor::kLeft, anchor::kRight);
   auto& panel = root.AddComponent<MissionPanel>();
   panel.activeColor = kDarkPanel;
   panel.completedColor = kGoodDone;
   panel.parent = &AddStretchedImage(root, "Row", UiArt::Panel(), panel.activeColor);
 
-  panel.description = &AddLabel(root, "Description", {.position = {-90, 20}, .size = {680, 60}}, "{0}",
-                                kTitleSize, engine::UIText::Alignment::Left);
-  GameObject& bar = engine::AddRect(root, "Bar", {.position = {-90, -50}, .size = {680, 44}});
+  panel.description = &AddLabel(AddRowPiece(root, "Description", kPad, kPad, 20, 60), "{0}", kRowTextSize,
+                                engine::UIText::Alignment::Left);
+  GameObject& bar = AddRowPiece(root, "Bar", kPad, 290, kLowerY, 44);
   panel.progressBarBackground = &bar.AddComponent<Node>();
   AddImage(bar, UiArt::Pill(), kBarGround);
   panel.progressBarPrevious = &AddFill(bar, "Previous", kBarPrevious);
@@ -222,13 +243,22 @@ void BuildMissionPanel(GameObject& root) {
   panel.progressBarHighlight = &AddStretchedImage(bar, "Highlight", UiArt::Pill(), Rgba::White());
   panel.progressText = &AddLabel(engine::AddStretched(bar, "Progress"), "{0}/{1}", 30);
 
-  panel.gemIcon = &AddNodeIcon(root, "gem", {.position = {330, 30}, .size = {72, 72}});
-  panel.rewardText = &AddLabel(root, "Reward", {.position = {250, 30}, .size = {110, 50}}, "{0}", kTextSize);
-  panel.checkIcon =
-      &AddSpine(root, "Check", {.position = {330, 30}, .size = {84, 84}}, "Skeletons/UI/MissionCheck");
+  const auto atRight = [](float x) {
+    return Placement{.position = {x, kLowerY}, .size = {}, .anchor = anchor::kRight};
+  };
+  Placement reward = atRight(-245);
+  reward.size = {90, 50};
+  panel.rewardText = &AddLabel(root, "Reward", reward, "{0}", kTextSize);
+  Placement icon = atRight(-180);
+  icon.size = {64, 64};
+  panel.gemIcon = &AddNodeIcon(root, "gem", icon);
+  icon.size = {76, 76};
+  panel.checkIcon = &AddSpine(root, "Check", icon, "Skeletons/UI/MissionCheck");
   panel.checkIcon->gameObject().SetActive(false);
 
-  GameObject& skip = engine::AddRect(root, "Skip", {.position = {380, -50}, .size = {130, 76}});
+  Placement skipPlace = atRight(-80);
+  skipPlace.size = {130, 76};
+  GameObject& skip = engine::AddRect(root, "Skip", skipPlace);
   auto& skipButton = skip.AddComponent<ExtendedButton>();
   DressButton(skipButton, UiArt::kGem);
   AddNodeIcon(skip, "video", {.size = {48, 48}});
@@ -237,10 +267,10 @@ void BuildMissionPanel(GameObject& root) {
 }
 
 void BuildLocationProgressPanel(GameObject& root) {
-  engine::PlaceRect(root, {.size = {900, 260}});
+  engine::PlaceRect(root, {.size = kLocationPanelSize});
   auto& panel = root.AddComponent<LocationProgressPanel>();
   const auto add = [&root](std::string_view name, Rgba color) {
-    Spine& spine = AddSpine(root, name, {.size = {900, 260}}, "Skeletons/UI/LocationBackground",
+    Spine& spine = AddSpine(root, name, {.size = kLocationPanelSize}, "Skeletons/UI/LocationBackground",
                             {.color = color.WithAlpha(0.7f), .starting = "Idle"});
     spine.gameObject().SetActive(name == "NewYork");  // until a location is shown
     return &spine;
@@ -254,17 +284,17 @@ void BuildLocationProgressPanel(GameObject& root) {
   spines.egypt = add("Egypt", {0.95f, 0.75f, 0.3f});
   spines.moon = add("Moon", {0.6f, 0.6f, 0.85f});
   spines.cave = add("Cave", {0.55f, 0.42f, 0.35f});
-  AddStretchedImage(root, "Ground", UiArt::Panel(), kDarkPanel, {30, 30, 30, 30});
+  AddStretchedImage(root, "Ground", UiArt::Panel(), kDarkPanel, {24, 24, 24, 24});
 
-  panel.cityNameText = &AddLabel(root, "City", {.position = {0, 70}, .size = {800, 64}}, "CITY", 48);
-  GameObject& bar = engine::AddRect(root, "Progress", {.position = {0, -10}, .size = {720, 48}});
+  panel.cityNameText = &AddLabel(root, "City", {.position = {0, 56}, .size = {700, 60}}, "CITY", 46);
+  GameObject& bar = engine::AddRect(root, "Progress", {.position = {0, -6}, .size = {640, 46}});
   panel.progressBackground = &bar.AddComponent<Node>();
   AddImage(bar, UiArt::Pill(), kBarGround);
   panel.progressLine = &AddFill(bar, "Line", UiArt::kCoin);
   panel.progressLine->SetProgress(0);
   panel.progressPercentageText = &AddLabel(engine::AddStretched(bar, "Percentage"), "{0}%", 32);
 
-  GameObject& coins = engine::AddRect(root, "Coins", {.position = {0, -80}, .size = {400, 60}});
+  GameObject& coins = engine::AddRect(root, "Coins", {.position = {0, -64}, .size = {400, 60}});
   panel.coinsParent = &coins.AddComponent<Node>();
   AddNodeIcon(coins, "coin", {.position = {-70, 0}, .size = {52, 52}});
   panel.coinsText = &AddLabel(coins, "Target", {.position = {40, 0}, .size = {200, 56}}, "{0}", kTextSize);

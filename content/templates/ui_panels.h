@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace Velora::Content {
+
+// Narrow enough for the narrowest display with its margins.
+inline constexpr engine::Vector2 kLocationPanelSize{780, 200};
 
 // The store's decor ("Prefabs/UI/Widgets/": RarityPanel, RaritySpine, StoreTitleSpines, ClothTypePanel,
 // SkinTonePanel), the upgrade, mission and location panels (UpgradeButtonContainer, MissionPanel,

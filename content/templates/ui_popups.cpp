@@ -48,6 +48,8 @@ constexpr int kRowFont = 50;
 constexpr Vector2 kMainButton{560, 170};
 constexpr Vector2 kOfferButton{620, 150};
 constexpr Vector2 kCloseButton{110, 110};
+// A popup's panel is as wide as the narrowest display leaves room for, its close button inside the margin.
+constexpr float kPopupWidth = 780;
 
 // A quiet text button: no face, only its label, which the caller adds.
 ExtendedButton& AddTextButton(GameObject& parent, std::string_view name, const Placement& placement) {
@@ -150,7 +152,8 @@ void AddGiftButtons(GameObject& root, Screens::Gift& screen) {
   screen.buttons.x2GemsButton = &gems;
   auto& freeBox = AddButton(root, "FreeBox", {.position = {0, -480}, .size = kOfferButton}, UiArt::kSkyDeep,
                             "ONE MORE BOX", {.video = true, .fading = true});
-  AddNodeIcon(freeBox.gameObject(), "gift", {.position = {kOfferButton.x / 2 - 20, 40}, .size = {90, 90}});
+  // A badge on the corner, past the end of the label.
+  AddNodeIcon(freeBox.gameObject(), "gift", {.position = {kOfferButton.x / 2, 50}, .size = {80, 80}});
   freeBox.pointerClick.Add([&screen] { screen.OnFreeBoxButtonClicked(); });
   screen.buttons.freeBox = &freeBox;
 
@@ -182,7 +185,11 @@ void BuildMissions(GameObject& root) {
 
   screen.mainLabel =
       &AddShadowText(parent, "Title", {.position = {0, 640}, .size = {900, 150}}, "MISSIONS", kTitleFont);
-  GameObject& list = engine::AddRect(parent, "List", {.position = {0, 320}, .size = {940, 660}});
+  // As wide as the display inside its margins: the rows stretch with it.
+  GameObject& list = engine::AddRect(parent, "List", {.position = {0, 320}, .size = {0, 660}});
+  auto& listRect = list.RequireComponent<engine::RectTransform>();
+  listRect.SetAnchors({0, 0.5f}, {1, 0.5f});
+  listRect.SetSizeDelta({-2 * kMargin, 660});
   screen.missionsParent = &list.AddComponent<Node>();
 
   GameObject& timer = engine::AddRect(parent, "Timer", {.position = {0, -300}, .size = {800, 180}});
@@ -218,7 +225,7 @@ void BuildPause(GameObject& root) {
   // pass the 0.2 s before the show has ended. So the hide takes no time, and the show locks no button.
   auto& popup = AddView<Popups::Pause>(root, kPopupShowTime, 0);
   popup.shouldLockContentOnStartShowing = false;
-  constexpr Vector2 size{820, 900};
+  constexpr Vector2 size{kPopupWidth, 900};
   GameObject& panel = AddPopupFrame(root, popup, size, "PAUSED");
   popup.vibrationToggle = &AddSettingsRow(panel, "ToggleVibration", "VIBRATION", 150);
   // The buttons keep clear of the middle of the display, where a touch lands on the dimming and does nothing.
@@ -236,7 +243,7 @@ void BuildPause(GameObject& root) {
 
 void BuildSettings(GameObject& root) {
   auto& popup = AddView<Popups::Settings>(root, kPopupShowTime, kPopupHideTime);
-  constexpr Vector2 size{860, Popups::Settings::panelHeight};
+  constexpr Vector2 size{kPopupWidth, Popups::Settings::panelHeight};
   GameObject& panel = AddPopupFrame(root, popup, size, "SETTINGS");
   AddSettingsRow(panel, "ToggleMusic", "MUSIC", 340);
   AddSettingsRow(panel, "ToggleSound", "SOUND", 220);
@@ -271,18 +278,18 @@ void BuildSettings(GameObject& root) {
 
 void BuildRateUs(GameObject& root) {
   auto& popup = AddView<Popups::RateUs>(root, kPopupShowTime, kPopupHideTime);
-  constexpr Vector2 size{900, 860};
+  constexpr Vector2 size{kPopupWidth, 860};
   GameObject& panel = AddPopupFrame(root, popup, size, "RATE US");
-  AddShadowText(panel, "Ask", {.position = {0, 180}, .size = {800, 90}}, "DO YOU LIKE THE GAME?", 52);
+  AddShadowText(panel, "Ask", {.position = {0, 180}, .size = {720, 90}}, "DO YOU LIKE THE GAME?", 52);
 
-  GameObject& stars = engine::AddRect(panel, "Stars", {.position = {0, 20}, .size = {800, 160}});
+  GameObject& stars = engine::AddRect(panel, "Stars", {.position = {0, 20}, .size = {750, 160}});
   for (int k = 1; k <= 5; ++k) {
     auto& star = NestWidget<RateStarButton>(
         stars, "RateStarButton", {.position = {150.0f * static_cast<float>(k - 3), 0}, .size = {150, 150}});
     star.pointerClick.Add([&popup, k] { popup.OnStarsButtonClicked(k); });
     popup.starsButtons[static_cast<size_t>(k - 1)] = &star;
   }
-  popup.spine = &AddSpine(stars, "Hint", {.size = {800, 180}}, "Skeletons/UI/RateHint", {.fading = true});
+  popup.spine = &AddSpine(stars, "Hint", {.size = {750, 180}}, "Skeletons/UI/RateHint", {.fading = true});
 
   GameObject& rate = engine::AddRect(panel, "Rate", {.position = {0, -230}, .size = {460, 140}});
   auto& rateButton = rate.AddComponent<StripButton>();
@@ -306,7 +313,7 @@ void BuildRateUs(GameObject& root) {
 
 void BuildExchange(GameObject& root) {
   auto& popup = AddView<Popups::Exchange>(root, kPopupShowTime, kPopupHideTime);
-  constexpr Vector2 size{860, 980};
+  constexpr Vector2 size{kPopupWidth, 980};
   GameObject& panel = AddPopupFrame(root, popup, size, "MORE COINS");
   GameObject& offer = engine::AddRect(panel, "Offer", {.position = {0, 170}, .size = {600, 180}});
   popup.coinsIcon = &AddNodeIcon(offer, "coin", {.position = {-150, 0}, .size = {140, 140}});
@@ -335,7 +342,7 @@ void BuildExchange(GameObject& root) {
 
 void BuildGemsForAd(GameObject& root) {
   auto& popup = AddView<Popups::GemsForAd>(root, kPopupShowTime, kPopupHideTime);
-  constexpr Vector2 size{820, 820};
+  constexpr Vector2 size{kPopupWidth, 820};
   GameObject& panel = AddPopupFrame(root, popup, size, "FREE GEMS");
   GameObject& offer = engine::AddRect(panel, "Offer", {.position = {0, 100}, .size = {600, 180}});
   popup.gemsIcon = &AddNodeIcon(offer, "gem", {.position = {-120, 0}, .size = {140, 140}});
@@ -352,7 +359,7 @@ void BuildGemsForAd(GameObject& root) {
 
 void BuildBonusRace(GameObject& root) {
   auto& popup = AddView<Popups::BonusRace>(root, kPopupShowTime, kPopupHideTime);
-  constexpr Vector2 size{820, 600};
+  constexpr Vector2 size{kPopupWidth, 600};
   GameObject& panel = AddPopupFrame(root, popup, size, "BONUS RACE");
   AddCloseButton(panel, size).pointerClick.Add([&popup] { popup.OnBackButtonClicked(); });
 }

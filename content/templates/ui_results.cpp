@@ -53,6 +53,18 @@ constexpr Rgba kVideoFace = UiArt::kGem;
 constexpr int kTitleFont = 110;
 constexpr Vector2 kMainButton{560, 170};
 constexpr Vector2 kOfferButton{520, 150};
+// Narrow enough for the narrowest display.
+constexpr float kPanelWidth = 800;
+// A result's heading panel stands below the location panel that the race's progress shows after the
+// finish; the offers, the collect button and the social buttons follow it down to the foot.
+constexpr float kResultPanelTop = 400;
+constexpr float kResultPanelBottom = -250;
+constexpr float kOffersY = -350;
+constexpr float kCollectY = -665;  // far enough below the offers for the bike offer's picture, at its pulse
+constexpr float kSocialY = -840;
+// The revive offer stands below the settings button and the level's bar.
+constexpr float kRevivePanelTop = 600;
+constexpr float kRevivePanelBottom = -240;
 
 // The preview rig of the duel offer stands far below the track, where only its own camera sees it.
 constexpr Vector3 kPreviewRigPosition{0, -300, 0};
@@ -71,14 +83,16 @@ void AddRewardRow(GameObject& parent, FinishBase& screen, float y) {
       &AddLabel(parent, "RewardAmount", {.position = {60, y}, .size = {260, 120}}, "{0}", 96);
 }
 
-// A panel that holds the heading of a result.
-Node& AddPanel(GameObject& root, float y, Vector2 size) {
-  return AddNodeImage(root, "Panel", {.position = {0, y}, .size = size}, UiArt::Panel(), kPanelGround);
+// A panel that holds the heading of a result, from `top` down to `bottom`.
+Node& AddPanel(GameObject& root, float top, float bottom) {
+  return AddNodeImage(root, "Panel",
+                      {.position = {0, (top + bottom) / 2}, .size = {kPanelWidth, top - bottom}},
+                      UiArt::Panel(), kPanelGround);
 }
 
 // The offers: one of them shows at a time.
 void AddOffers(GameObject& root, Finish& screen) {
-  GameObject& offers = engine::AddRect(root, "VideoButtons", {.position = {0, -260}, .size = {560, 380}});
+  GameObject& offers = engine::AddRect(root, "VideoButtons", {.position = {0, kOffersY}, .size = {560, 380}});
   screen.videoButtonsRoot = &offers.AddComponent<Node>();
 
   auto& coins =
@@ -118,7 +132,8 @@ void AddOffers(GameObject& root, Finish& screen) {
 
 // Leaderboards and rating always; one social page at a time between them.
 void AddSocialGroup(GameObject& root, Finish& screen) {
-  GameObject& object = engine::AddRect(root, "SocialButtons", {.position = {0, -820}, .size = {640, 150}});
+  GameObject& object =
+      engine::AddRect(root, "SocialButtons", {.position = {0, kSocialY}, .size = {640, 150}});
   auto& group = object.AddComponent<SocialButtonsGroup>();
   screen.socialButtonsGroup = &group;
   GameObject& container = engine::AddStretched(object, "Container");
@@ -153,7 +168,7 @@ void AddSocialGroup(GameObject& root, Finish& screen) {
 }
 
 ExtendedButton& AddCollect(GameObject& root, std::string_view label) {
-  return AddButton(root, "Collect", {.position = {0, -620}, .size = kMainButton}, UiArt::kAccent, label);
+  return AddButton(root, "Collect", {.position = {0, kCollectY}, .size = kMainButton}, UiArt::kAccent, label);
 }
 
 engine::ParticleSystem& AddStars(GameObject& parent, Vector2 position) {
@@ -170,22 +185,22 @@ engine::ParticleSystem& AddStars(GameObject& parent, Vector2 position) {
 
 void BuildComplete(GameObject& root) {
   auto& screen = AddView<Complete>(root, kResultShowTime, kResultHideTime);
-  Node& panel = AddPanel(root, 380, {960, 900});
+  Node& panel = AddPanel(root, kResultPanelTop, kResultPanelBottom);
   screen.animatedParent = &panel;
   GameObject& top = panel.gameObject();
 
   screen.texts.win =
-      &AddShadowText(top, "Win", {.position = {0, 360}, .size = {900, 150}}, "YOU WIN!", kTitleFont);
+      &AddShadowText(top, "Win", {.position = {0, 245}, .size = {760, 150}}, "YOU WIN!", kTitleFont);
   screen.texts.tutorialCompleted = &AddShadowText(
-      top, "TutorialCompleted", {.position = {0, 360}, .size = {900, 150}}, "WELL DONE!", kTitleFont);
-  screen.rays = &AddSpine(top, "Rays", {.position = {0, 80}, .size = {720, 720}}, "Skeletons/UI/CupRays");
-  screen.defaultCup = &AddNodeIcon(top, "cup", {.position = {0, 80}, .size = {300, 300}});
-  screen.tutorialCup = &AddNodeIcon(top, "crown", {.position = {0, 80}, .size = {300, 300}});
-  screen.cupStars = &AddStars(top, {0, 80});
-  screen.texts.place = &AddShadowText(top, "Place", {.position = {-30, -150}, .size = {140, 140}}, "1", 120);
+      top, "TutorialCompleted", {.position = {0, 245}, .size = {760, 150}}, "WELL DONE!", kTitleFont);
+  screen.rays = &AddSpine(top, "Rays", {.position = {0, 55}, .size = {520, 520}}, "Skeletons/UI/CupRays");
+  screen.defaultCup = &AddNodeIcon(top, "cup", {.position = {0, 55}, .size = {220, 220}});
+  screen.tutorialCup = &AddNodeIcon(top, "crown", {.position = {0, 55}, .size = {220, 220}});
+  screen.cupStars = &AddStars(top, {0, 55});
+  screen.texts.place = &AddShadowText(top, "Place", {.position = {-30, -125}, .size = {140, 130}}, "1", 110);
   screen.texts.ending = &AddShadowText(screen.texts.place->gameObject(), "Ending",
-                                       {.position = {100, 20}, .size = {100, 80}}, "ST", 60);
-  AddRewardRow(top, screen, -330);
+                                       {.position = {95, 20}, .size = {100, 80}}, "ST", 56);
+  AddRewardRow(top, screen, -250);
 
   AddOffers(root, screen);
   auto& collect = AddCollect(root, "COLLECT");
@@ -196,18 +211,18 @@ void BuildComplete(GameObject& root) {
 
 void BuildLose(GameObject& root) {
   auto& screen = AddView<Lose>(root, kResultShowTime, kResultHideTime);
-  Node& panel = AddPanel(root, 400, {960, 820});
+  Node& panel = AddPanel(root, kResultPanelTop, kResultPanelBottom);
   screen.animatedParent = &panel;
   GameObject& top = panel.gameObject();
 
   screen.texts.title =
-      &AddShadowText(top, "Title", {.position = {0, 240}, .size = {900, 160}}, "CRASHED!", kTitleFont);
-  screen.texts.place = &AddShadowText(top, "Place", {.position = {-40, 240}, .size = {200, 180}}, "2", 150);
+      &AddShadowText(top, "Title", {.position = {0, 200}, .size = {760, 160}}, "CRASHED!", kTitleFont);
+  screen.texts.place = &AddShadowText(top, "Place", {.position = {-40, 200}, .size = {200, 180}}, "2", 150);
   screen.texts.placeEnding = &AddShadowText(screen.texts.place->gameObject(), "Ending",
                                             {.position = {140, 30}, .size = {120, 90}}, "ND", 72);
-  screen.texts.lose = &AddShadowText(top, "Hint", {.position = {0, 40}, .size = {900, 100}},
-                                     Lose::finishedNotFirstTexts[1], 56);
-  AddRewardRow(top, screen, -200);
+  screen.texts.lose = &AddShadowText(top, "Hint", {.position = {0, 20}, .size = {760, 100}},
+                                     Lose::finishedNotFirstTexts[1], 48);
+  AddRewardRow(top, screen, -170);
 
   AddOffers(root, screen);
   auto& collect = AddCollect(root, "CONTINUE");
@@ -218,14 +233,14 @@ void BuildLose(GameObject& root) {
 
 void BuildRevive(GameObject& root) {
   auto& screen = AddView<Revive>(root, kReviveShowTime, kReviveHideTime);
-  Node& panel = AddPanel(root, 300, {960, 960});
+  Node& panel = AddPanel(root, kRevivePanelTop, kRevivePanelBottom);
   screen.animatedParent = &panel;
   GameObject& top = panel.gameObject();
 
-  AddShadowText(top, "Title", {.position = {0, 380}, .size = {900, 150}}, "CONTINUE?", kTitleFont);
-  GameObject& spine = engine::AddRect(top, "ReviveSpine", {.position = {0, 80}, .size = {360, 360}});
+  AddShadowText(top, "Title", {.position = {0, 330}, .size = {760, 150}}, "CONTINUE?", kTitleFont);
+  GameObject& spine = engine::AddRect(top, "ReviveSpine", {.position = {0, 70}, .size = {340, 340}});
   screen.reviveSpineAnimationNode = &spine.AddComponent<Node>();
-  screen.reviveSpineAnimation = &AddSpine(spine, "Spine", {.size = {360, 360}}, "Skeletons/UI/Revive");
+  screen.reviveSpineAnimation = &AddSpine(spine, "Spine", {.size = {340, 340}}, "Skeletons/UI/Revive");
   AddRewardRow(top, screen, -280);
 
   const Placement main{.position = {0, -400}, .size = kMainButton};
@@ -253,13 +268,13 @@ void BuildRevive(GameObject& root) {
 
 void BuildFinishPVP(GameObject& root) {
   auto& screen = AddView<FinishPVP>(root, kResultShowTime, kResultHideTime);
-  screen.animatedParent = &AddPanel(root, 380, {960, 900});
+  screen.animatedParent = &AddPanel(root, 830, -70);
 
-  GameObject& title = engine::AddRect(root, "Title", {.position = {0, 720}, .size = {900, 160}});
+  GameObject& title = engine::AddRect(root, "Title", {.position = {0, 720}, .size = {760, 160}});
   title.AddComponent<engine::CanvasGroup>();
   screen.titleParent = &title.AddComponent<Node>();
-  screen.youWonText = &AddShadowText(title, "YouWon", {.size = {900, 160}}, "YOU WON!", kTitleFont);
-  screen.tryAgainText = &AddShadowText(title, "TryAgain", {.size = {900, 160}}, "TRY AGAIN", kTitleFont);
+  screen.youWonText = &AddShadowText(title, "YouWon", {.size = {760, 160}}, "YOU WON!", kTitleFont);
+  screen.tryAgainText = &AddShadowText(title, "TryAgain", {.size = {760, 160}}, "TRY AGAIN", kTitleFont);
 
   GameObject& reward = engine::AddRect(root, "Reward", {.position = {0, 300}, .size = {600, 200}});
   screen.rewardParent = &reward.AddComponent<Node>();
@@ -272,10 +287,10 @@ void BuildFinishPVP(GameObject& root) {
                                    Image::Type::Simple);
   screen.tokenMesh = &AddNodeIcon(token, "crown", {.size = {280, 280}}, UiArt::kGemLight);
 
-  GameObject& texts = engine::AddRect(root, "TokenTexts", {.position = {0, 40}, .size = {900, 200}});
+  GameObject& texts = engine::AddRect(root, "TokenTexts", {.position = {0, 40}, .size = {760, 200}});
   screen.tokenTextsParent = &texts.AddComponent<Node>();
-  AddShadowText(texts, "Got", {.position = {0, 50}, .size = {900, 100}}, "+1 DUEL TOKEN", 64);
-  screen.tokensLeftText = &AddLabel(texts, "TokensLeft", {.position = {0, -50}, .size = {900, 80}},
+  AddShadowText(texts, "Got", {.position = {0, 50}, .size = {760, 100}}, "+1 DUEL TOKEN", 64);
+  screen.tokensLeftText = &AddLabel(texts, "TokensLeft", {.position = {0, -50}, .size = {760, 80}},
                                     "{0} MORE FOR THE NEXT BIKE", 44);
 
   auto& twice = AddButton(root, "DoubleCollect", {.position = {0, -330}, .size = kOfferButton}, kVideoFace,
@@ -311,22 +326,22 @@ void BuildPVP(GameObject& root) {
   dimImage.color = kDim;
   popup.background = &dim.AddComponent<Node>();
 
-  Node& panel = AddPanel(root, 0, {960, 1500});
+  Node& panel = AddPanel(root, 750, -750);
   popup.foreground = &panel;
   GameObject& face = panel.gameObject();
-  AddShadowText(face, "Title", {.position = {0, 650}, .size = {900, 140}}, "DUEL", kTitleFont);
+  AddShadowText(face, "Title", {.position = {0, 650}, .size = {760, 140}}, "DUEL", kTitleFont);
 
   auto& picture = engine::AddRect(face, "Preview", {.position = {0, 250}, .size = {550, 600}})
                       .AddComponent<engine::RawImage>();
   picture.raycastTarget = false;
   popup.previewImg = &picture;
   popup.immortalText =
-      &AddShadowText(face, "Immortal", {.position = {0, -80}, .size = {800, 80}}, "IMMORTAL!", 56);
+      &AddShadowText(face, "Immortal", {.position = {0, -80}, .size = {760, 80}}, "IMMORTAL!", 56);
 
-  GameObject& bar = engine::AddRect(face, "Progress", {.position = {0, -190}, .size = {760, 70}});
-  AddImage(bar, "Ground", {.size = {760, 70}}, UiArt::Pill(), UiArt::kAsphalt);
+  GameObject& bar = engine::AddRect(face, "Progress", {.position = {0, -190}, .size = {700, 70}});
+  AddImage(bar, "Ground", {.size = {700, 70}}, UiArt::Pill(), UiArt::kAsphalt);
   Image& fill =
-      AddImage(bar, "Fill", {.size = {744, 56}}, UiArt::Pill(), UiArt::kGemLight, Image::Type::Filled);
+      AddImage(bar, "Fill", {.size = {684, 56}}, UiArt::Pill(), UiArt::kGemLight, Image::Type::Filled);
   fill.fillMethod = Image::FillMethod::Horizontal;
   fill.SetFillAmount(0);
   popup.progressFill = &fill.gameObject().AddComponent<Node>();
@@ -340,7 +355,7 @@ void BuildPVP(GameObject& root) {
   skip.pointerClick.Add([&popup] { popup.OnSkipTimerButtonClicked(); });
   popup.skipTimerButton = &skip;
 
-  auto& back = NestWidget<ButtonCorner>(root, "ButtonCorner",
+  auto& back = NestWidget<ButtonCorner>(AddCornerBand(root), "ButtonCorner",
                                         {.position = {ButtonCorner::positionFinish, -60},
                                          .size = {140, 140},
                                          .anchor = anchor::kTopLeft,

@@ -136,15 +136,17 @@ void BuildMenuAlert(GameObject& root) {
   AddShadowText(root, "Mark", {.size = {64, 64}}, "!", 44);
 }
 
+// A countdown's footer counts the time left; the others say what the badge is for.
 template <class Kind>
-void BuildMenuButton(GameObject& root, std::string_view icon, std::string_view title, bool footer) {
+void BuildMenuButton(GameObject& root, std::string_view icon, std::string_view title, bool countdown,
+                     std::string_view news = "") {
   engine::PlaceRect(root, {.size = {220, 220}});
   auto& button = root.AddComponent<Kind>();
   GameObject& footerObject = DressMenuButton(button, icon, title);
-  button.footerText =
-      &AddLabel(footerObject, "FooterText", {.size = {200, 50}}, "{0}:{1}:{2}", kSmallLabelSize);
-  button.footerText->SetValue(kNoTime);
-  footerObject.SetActive(footer);
+  button.footerText = &AddLabel(footerObject, "FooterText", {.size = {200, 50}},
+                                countdown ? "{0}:{1}:{2}" : news, kSmallLabelSize);
+  if (countdown) button.footerText->SetValue(kNoTime);
+  footerObject.SetActive(countdown);
   button.menuAlert = &AddMenuAlert(root);
 }
 
@@ -208,8 +210,8 @@ void BuildShareButton(GameObject& root) {
   DressButton(button, UiArt::kAccent);
   AddShadowText(root, "Label", {.position = {-75, 0}, .size = {260, 110}}, "SHARE", kLabelSize);
   button.rewardText =
-      &AddShadowText(root, "RewardText", {.position = {100, 0}, .size = {110, 110}}, "+20", 44);
-  AddIcon(root, "gem", {.position = {180, 0}, .size = {64, 64}});
+      &AddShadowText(root, "RewardText", {.position = {95, 0}, .size = {110, 110}}, "+20", 44);
+  AddIcon(root, "gem", {.position = {195, 0}, .size = {64, 64}});
 }
 
 void BuildBikeForAdButton(GameObject& root) {
@@ -293,8 +295,9 @@ GameObject& DressMenuButton(MenuButton& button, std::string_view icon, std::stri
   button.highlight = &AddSpine(root, "Highlight", {.size = {300, 300}}, "Skeletons/UI/MenuHighlight");
   AddIcon(root, icon, {.position = {0, 22}, .size = {112, 112}});
   AddShadowText(root, "Title", {.position = {0, -70}, .size = {210, 50}}, title, kSmallLabelSize);
+  // It overlaps the button's lower edge, so that the rows of the menu stay close.
   GameObject& footer =
-      AddImage(root, "Footer", {.position = {0, -34}, .size = {210, 56}, .anchor = anchor::kBottom},
+      AddImage(root, "Footer", {.position = {0, -16}, .size = {210, 48}, .anchor = anchor::kBottom},
                UiArt::Panel(), UiArt::kAsphalt.WithAlpha(0.9f))
           .gameObject();
   button.footerBackground = &footer.AddComponent<Node>();
@@ -303,7 +306,7 @@ GameObject& DressMenuButton(MenuButton& button, std::string_view icon, std::stri
 
 MenuAlert& AddMenuAlert(GameObject& button) {
   GameObject& alert = engine::Templates::Nest(WidgetPath("MenuAlert"), button);
-  engine::PlaceRect(alert, {.position = {92, 92}, .size = {64, 64}});
+  engine::PlaceRect(alert, {.position = {88, 80}, .size = {64, 64}});
   auto& badge = alert.RequireComponent<MenuAlert>();
   alert.SetActive(false);
   return badge;
@@ -360,9 +363,9 @@ void RegisterUiWidgets() {
        {"DailyMenuButton",
         [](GameObject& root) { BuildMenuButton<DailyMenuButton>(root, "gift", "DAILY", true); }},
        {"GarageMenuButton",
-        [](GameObject& root) { BuildMenuButton<GarageMenuButton>(root, "gem", "GARAGE", false); }},
+        [](GameObject& root) { BuildMenuButton<GarageMenuButton>(root, "gem", "GARAGE", false, "BUY NOW"); }},
        {"MapsMenuButton",
-        [](GameObject& root) { BuildMenuButton<MapsMenuButton>(root, "crown", "MAP", false); }},
+        [](GameObject& root) { BuildMenuButton<MapsMenuButton>(root, "crown", "MAP", false, "NEW"); }},
        {"MissionsMenuButton",
         [](GameObject& root) { BuildMenuButton<MissionsMenuButton>(root, "check", "MISSIONS", true); }},
        {"DailyRewardButton", BuildDailyRewardButton},

@@ -86,6 +86,8 @@ class MenuHub : public test::GameTest {
 
   void BackToMenu() {
     ChangeState(State::Menu);
+    // The map leaves by its own back button, not by the menu's state.
+    map->InstantHide();
     harness.StepSeconds(0.5f);
   }
 
