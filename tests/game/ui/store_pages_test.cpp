@@ -587,8 +587,8 @@ TEST_F(StorePages, ASelectedCellClickedAgainLeavesTheStore) {
 }
 
 // The answer of a rewarded video comes in a later frame, when the element may show another cell or be back in
-// its pool: the video counts for the cell that was clicked.
-TEST_F(StorePages, AVideoAnsweredAfterTheElementWasReusedCountsForTheClickedCell) {
+// its pool: it counts only while the element still shows the cell that was clicked.
+TEST_F(StorePages, AVideoAnsweredAfterTheElementWasReusedCountsNothing) {
   ScriptVideos();
   const struct {
     const char* name;
@@ -613,11 +613,11 @@ TEST_F(StorePages, AVideoAnsweredAfterTheElementWasReusedCountsForTheClickedCell
     Record(kBikeEvents);
     AnswerVideo(row.rewarded);
     harness.Step(3);
+    const bool counts = row.reuse == 0;
     const Names unlock{"StoreBikeSelectionUpdate", "StoreBikeSocialUnlock", "StoreBikeForGameSelected"};
-    EXPECT_EQ(TakeEvents(), row.rewarded ? unlock : Names{"DeniedPurchase"});
-    EXPECT_EQ(BikesManager::GetBikeCellData(cell).state,
-              row.rewarded ? CellState::Filled : CellState::Locked);
-    EXPECT_EQ(BikesManager::GetBikeCellData(cell).watchedVideosCount, row.rewarded ? 4 : 3);
+    EXPECT_EQ(TakeEvents(), counts ? unlock : Names{});
+    EXPECT_EQ(BikesManager::GetBikeCellData(cell).state, counts ? CellState::Filled : CellState::Locked);
+    EXPECT_EQ(BikesManager::GetBikeCellData(cell).watchedVideosCount, counts ? 4 : 3);
     EXPECT_EQ(BikesManager::GetBikeCellData(45).watchedVideosCount, 0);
     EXPECT_EQ(BikesManager::GetBikeCellData(45).state, CellState::Locked);
     if (row.reuse == 1) {
