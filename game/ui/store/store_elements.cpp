@@ -98,6 +98,16 @@ void StoreElementControllerCloth::UpdateTexture(const Texture& texture) {
   ModelImagesManager::RenderClothToTexture(texture, controlledCell.clothData);
 }
 
+// As a bike cell is unlocked for its videos or its social page: a purchase without the gems.
+void StoreElementControllerCloth::UnlockElementForFree() {
+  if (controlledCell.state != BaseCell::State::Locked) return;
+  const int index = controlledCell.index;
+  Events::EquipmentChangedRequest.Call(index);
+  Events::CloakroomSelectionUpdate.Call(index);
+  ClothManager::AddNewClothToCell(index);
+  Events::CloakroomClothBought.Call(index);
+}
+
 int StoreElementControllerCloth::GetElementPrice() {
   return ClothManager::GetUnlockCellPrice(controlledCell.index);
 }
@@ -135,6 +145,14 @@ std::string StoreElementControllerCloth::GetDescription() {
 
 void StoreElementControllerHelmet::UpdateTexture(const Texture& texture) {
   ModelImagesManager::RenderHelmetToTexture(texture, controlledCell.helmetData);
+}
+
+void StoreElementControllerHelmet::UnlockElementForFree() {
+  if (controlledCell.state != BaseCell::State::Locked) return;
+  const int index = controlledCell.index;
+  Events::CloakroomSelectionUpdate.Call(index);
+  HelmetManager::AddNewHelmetToCell(index);
+  Events::CloakroomHelmetBought.Call(index);
 }
 
 int StoreElementControllerHelmet::GetElementPrice() {

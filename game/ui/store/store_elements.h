@@ -64,6 +64,7 @@ class StoreElementControllerCloth : public StoreElementControllerBase {
 
   BaseCell& GetCell() override { return controlledCell; }
   void UpdateTexture(const Texture& texture) override;
+  void UnlockElementForFree() override;
   int GetElementPrice() override;
   void UnlockElementForGems() override;
   int GetDailyRewardDay() override { return 1; }
@@ -81,6 +82,7 @@ class StoreElementControllerHelmet : public StoreElementControllerBase {
 
   BaseCell& GetCell() override { return controlledCell; }
   void UpdateTexture(const Texture& texture) override;
+  void UnlockElementForFree() override;
   int GetElementPrice() override;
   void UnlockElementForGems() override;
   int GetDailyRewardDay() override { return 1; }

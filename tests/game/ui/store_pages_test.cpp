@@ -752,6 +752,84 @@ TEST_F(StorePages, EachCloakroomCellOperationRaisesItsEventsInOrder) {
   }
 }
 
+// Cloth and helmet cells open as bike cells do: at the last of their videos, or once their social page has
+// opened. The count stops at the goal.
+TEST_F(StorePages, EveryKindOfCellOpensForItsVideosOrItsPageAndCountsNoFurther) {
+  ScriptVideos();
+  using Lock = BaseCell::LockedType;
+  const Names bike{"StoreBikeSelectionUpdate", "StoreBikeSocialUnlock", "StoreBikeForGameSelected"};
+  const Names cloth{"EquipmentChangedRequest", "CloakroomSelectionUpdate", "CloakroomClothBought",
+                    "PlayerClothesChanged"};
+  const Names helmet{"CloakroomSelectionUpdate", "CloakroomHelmetBought", "PlayerHelmetChanged"};
+  const struct {
+    const char* name;
+    int cell;
+    Lock lock;
+    const Names& unlock;
+  } cases[] = {
+      {"bike video", 41, Lock::Video, bike},          {"cloth video", 7, Lock::Video, cloth},
+      {"helmet video", 55, Lock::Video, helmet},      {"bike facebook", 62, Lock::Facebook, bike},
+      {"cloth instagram", 3, Lock::Instagram, cloth}, {"helmet twitter", 50, Lock::Twitter, helmet},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const bool isBike = std::string(row.name).starts_with("bike");
+    const bool isCloth = std::string(row.name).starts_with("cloth");
+    BaseCell& cell = isBike    ? static_cast<BaseCell&>(BikesManager::GetBikeCellData(row.cell))
+                     : isCloth ? static_cast<BaseCell&>(ClothManager::GetClothCellData(row.cell))
+                               : HelmetManager::GetHelmetCellData(row.cell);
+    // The grids hold no social cloth or helmet cell; this makes one.
+    cell.lockedType = row.lock;
+    ASSERT_EQ(cell.state, CellState::Locked);
+    const auto addVideo = [&] {
+      if (isBike) BikesManager::AddWatchedVideoToCell(row.cell);
+      if (isCloth) ClothManager::AddWatchedVideoToCell(row.cell);
+      if (!isBike && !isCloth) HelmetManager::AddWatchedVideoToCell(row.cell);
+    };
+    const bool video = row.lock == Lock::Video;
+    if (video) {
+      for (int i = 0; i < 3; ++i) addVideo();
+    }
+    isBike ? OpenStore(row.cell / 8) : OpenCloakroom(row.cell / 8);
+    StoreElementBase& element =
+        ElementOf(isBike ? static_cast<PagesControllerBase&>(Store()) : Cloakroom(), row.cell);
+    Names events = kBikeEvents;
+    events.insert(events.end(), kCloakroomEvents.begin(), kCloakroomEvents.end());
+    Record(events);
+    element.OnStoreElementButtonClicked();
+    if (video) AnswerVideo(true);
+    Names expected{"StoreElementClicked"};
+    expected.insert(expected.end(), row.unlock.begin(), row.unlock.end());
+    EXPECT_EQ(TakeEvents(), expected);
+    EXPECT_EQ(cell.state, CellState::Filled);
+    if (video) {
+      EXPECT_EQ(cell.watchedVideosCount, 4);
+      addVideo();
+      EXPECT_EQ(cell.watchedVideosCount, 4) << "no count past the goal";
+    }
+    harness.StepSeconds(2.5f);
+  }
+}
+
+// An older save may hold a count past the goal; it reads as the goal, under the same keys.
+TEST_F(StorePages, ASavedCountPastTheGoalReadsAsTheGoal) {
+  const struct {
+    const char* key;
+    std::function<int()> read;
+  } cases[] = {
+      {"BikeCellWatchedVideosCount40", [] { return BikeCell(40).watchedVideosCount; }},
+      {"ClothCellWatchedVideosCount7", [] { return Managers::ClothCell(7).watchedVideosCount; }},
+      {"HelmetCellWatchedVideosCount55", [] { return HelmetCell(55).watchedVideosCount; }},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.key);
+    Storage::SetInt(row.key, 3);
+    EXPECT_EQ(row.read(), 3);
+    Storage::SetInt(row.key, 7);
+    EXPECT_EQ(row.read(), 4);
+  }
+}
+
 TEST_F(StorePages, TheCloakroomMarksEveryWornCellAndLeavesOnASecondClick) {
   ChangeState(State::Cloakroom);
   ASSERT_EQ(CurrentState(), State::Cloakroom);
