@@ -185,13 +185,19 @@ class LateAnswers : public test::GameTest {
     return [this, before, press] { (ShowResult<Screens::Complete>(before, 50).*press)(); };
   }
 
-  StoreElementVideo& VideoElement(Entities::PagesControllerBase& controller, int cell) {
-    controller.SetPage(cell / 8, false);
+  // Opens the store or the cloakroom on the page of the video cell `cell` and presses it.
+  void PressVideoCell(State screen, int cell) {
+    ChangeState(screen);
+    harness.StepSeconds(1);
+    Entities::PagesControllerBase& pages =
+        screen == State::Store
+            ? static_cast<Entities::PagesControllerBase&>(*Find<Screens::Store>().storePagesController)
+            : *Find<Screens::Cloakroom>().pagesController;
+    pages.SetPage(cell / 8, false);
     harness.Step();
-    auto* element =
-        dynamic_cast<StoreElementVideo*>(controller.pages.at(cell / 8)->storeElements.at(cell % 8));
-    if (!element) throw std::runtime_error("Not a video cell");
-    return *element;
+    auto* element = dynamic_cast<StoreElementVideo*>(pages.pages.at(cell / 8)->storeElements.at(cell % 8));
+    ASSERT_TRUE(element) << "not a video cell";
+    element->OnStoreElementButtonClicked();
   }
 
   std::vector<Incentivized::Callback> pendingVideos;
@@ -210,6 +216,7 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
     bool share = false;  // a share, not a video
   };
   const Step collect = [] { Find<Screens::Complete>().OnCollectButtonClicked(); };
+  const Step leaveCloakroom = [] { Find<Screens::Cloakroom>().OnBackButtonClicked(); };
   const Row cases[] = {
       {"gift doubled after no-thanks",
        [this] {
@@ -287,25 +294,13 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
       {"bike video cell after back",
        [this] {
          for (int i = 0; i < 3; ++i) BikesManager::AddWatchedVideoToCell(40);
-         ChangeState(State::Store);
-         harness.StepSeconds(1);
-         VideoElement(*Find<Screens::Store>().storePagesController, 40).OnStoreElementButtonClicked();
+         PressVideoCell(State::Store, 40);
        },
        [] { Find<Screens::Store>().OnBackButtonClicked(); }, nullptr},
-      {"cloth video cell after back",
-       [this] {
-         ChangeState(State::Cloakroom);
-         harness.StepSeconds(1);
-         VideoElement(*Find<Screens::Cloakroom>().pagesController, 7).OnStoreElementButtonClicked();
-       },
-       [] { Find<Screens::Cloakroom>().OnBackButtonClicked(); }, nullptr},
-      {"helmet video cell after back",
-       [this] {
-         ChangeState(State::Cloakroom);
-         harness.StepSeconds(1);
-         VideoElement(*Find<Screens::Cloakroom>().pagesController, 55).OnStoreElementButtonClicked();
-       },
-       [] { Find<Screens::Cloakroom>().OnBackButtonClicked(); }, nullptr},
+      {"cloth video cell after back", [this] { PressVideoCell(State::Cloakroom, 7); }, leaveCloakroom,
+       nullptr},
+      {"helmet video cell after back", [this] { PressVideoCell(State::Cloakroom, 55); }, leaveCloakroom,
+       nullptr},
       {"new missions after continue",
        [this] {
          for (const auto& mission : MissionsManager::missions()) {
