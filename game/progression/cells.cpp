@@ -1,5 +1,7 @@
 #include "game/progression/cells.h"
 
+#include <algorithm>
+
 #include "game/progression/bikes_manager.h"
 #include "game/progression/cloth_manager.h"
 #include "game/progression/helmet_manager.h"
@@ -22,8 +24,9 @@ namespace Entities {
 
 BaseCell::BaseCell(int cellIndex) : BaseCell(cellIndex, kBikePrefix) {}
 
+// A count saved past the goal (older builds counted on) reads as the goal.
 BaseCell::BaseCell(int cellIndex, const char* keyPrefix) : index(cellIndex), keyPrefix_(keyPrefix) {
-  watchedVideosCount = StorageManager::GetInt(Key(kVideosKey));
+  watchedVideosCount = std::min(StorageManager::GetInt(Key(kVideosKey)), watchedVideosNeeded);
 }
 
 std::string BaseCell::Key(const char* name) const { return keyPrefix_ + Managers::CellKey(name, index); }
@@ -44,6 +47,7 @@ void BaseCell::Unlock() {
 }
 
 void BaseCell::AddWatchedVideo() {
+  if (watchedVideosCount >= watchedVideosNeeded) return;
   ++watchedVideosCount;
   Save();
 }

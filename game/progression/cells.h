@@ -39,7 +39,7 @@ class BaseCell {
   // Does not save.
   void Lock() { state = State::Locked; }
   void Unlock();
-  // Counts it and saves.
+  // Counts it and saves; the count stops at the goal.
   void AddWatchedVideo();
   float GetVideosProgress() const;
   // Writes the count of watched videos.

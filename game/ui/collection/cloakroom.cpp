@@ -45,6 +45,7 @@ void Cloakroom::OnStartShowing() {
 
 void Cloakroom::OnStartHiding() {
   Screen::OnStartHiding();
+  pagesController->EndElementVisits();
   AnimateHide();
 }
 

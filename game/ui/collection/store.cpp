@@ -56,6 +56,7 @@ void Store::OnStartShowing() {
 
 void Store::OnStartHiding() {
   Screen::OnStartHiding();
+  storePagesController->EndElementVisits();
   AnimateHide();
 }
 

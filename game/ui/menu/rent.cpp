@@ -86,43 +86,38 @@ void Rent::RotatePedals() {
   if (leftFootBone) bikePreview->BindPedalsBarToBone(*leftFootBone);
 }
 
-namespace {
-
 // A video answers in a later frame. Once the offer is gone its answer changes nothing: a second press on
 // take would otherwise give the rented bike a second cell.
-bool IsOfferOpen(const engine::Handle<Rent>& screen) {
-  return screen && StatesManager::currentState() == State::Rent;
-}
-
-}  // namespace
-
 void Rent::OnTryButtonClicked() {
-  const engine::Handle<Rent> screen = this;
-  Incentivized::Show(tryPlacement, [screen](bool rewarded) {
-    if (!IsOfferOpen(screen)) return;
+  Incentivized::Show(tryPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    Rent* screen = ticket.get();
+    if (!screen) return;
     if (!rewarded) {
       screen->tryButton->Shake();
       return;
     }
+    screen->visit.End();
     BikesManager::SetRentedBike(screen->bikeDataForRent);
     StatesManager::ChangeState(State::MenuTutorial);
   });
 }
 
 void Rent::OnTakeButtonClicked() {
-  const engine::Handle<Rent> screen = this;
-  Incentivized::Show(takePlacement, [screen](bool rewarded) {
-    if (!IsOfferOpen(screen)) return;
+  Incentivized::Show(takePlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    Rent* screen = ticket.get();
+    if (!screen) return;
     if (!rewarded) {
       screen->takeButton->Shake();
       return;
     }
+    screen->visit.End();
     StatesManager::ChangeState(State::Store);
     BikesManager::ApproveRentedBike();
   });
 }
 
 void Rent::OnNoThanksButtonClicked() {
+  visit.End();
   BikesManager::DismissRentedBike();
   StatesManager::ChangeState(State::Menu);
 }

@@ -100,19 +100,26 @@ void Upgrades::OnUpgradeRewardFlipButtonClicked() {
   TryShowAd(*flipContainer, &UpgradeManager::OnFlipUpgraded);
 }
 
-// The answer may come in a later frame: the screen and the container are held by handle.
+// The answer captures its ticket and the slot of the button that asked: after the menu has gone, or once a
+// first answer has bought the upgrade, it does nothing.
 void Upgrades::TryShowAd(UpgradeButtonContainer& container, void (*upgrade)()) {
-  const engine::Handle<Upgrades> screen = this;
-  const engine::Handle<UpgradeButtonContainer> target = &container;
-  Incentivized::Show(videoPlacement, [screen, target, upgrade](bool rewarded) {
-    if (rewarded) {
-      upgrade();
-      if (target) target->ActivateParticle();
-    } else if (target) {
-      target->ShakeButton();
-    }
-    if (screen) screen->ShowNecessaryButtons();
+  const auto slot = static_cast<uint8_t>(&container == flipContainer ? 1 : 0);
+  adRequests[slot] = {&container, upgrade};
+  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this), slot](bool rewarded) {
+    if (Upgrades* screen = ticket.get()) screen->OnAdAnswer(slot, rewarded);
   });
+}
+
+void Upgrades::OnAdAnswer(uint8_t slot, bool rewarded) {
+  const AdRequest request = adRequests[slot];
+  if (rewarded) {
+    visit.End();
+    request.upgrade();
+    request.container->ActivateParticle();
+  } else {
+    request.container->ShakeButton();
+  }
+  ShowNecessaryButtons();
 }
 
 void Upgrades::AnimateShow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,14 @@ class Upgrades : public Screen {
  private:
   void PrepareSpines();
   void Buy(Entities::UpgradeButtonContainer& container, int price, void (*upgrade)());
+  void OnAdAnswer(uint8_t slot, bool rewarded);
+
+  // What each reward button asked for, coin first, then flip.
+  struct AdRequest {
+    Entities::UpgradeButtonContainer* container = nullptr;
+    void (*upgrade)() = nullptr;
+  };
+  std::array<AdRequest, 2> adRequests;
 
   int spineCounter = 0;
 };

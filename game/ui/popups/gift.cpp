@@ -268,11 +268,13 @@ void Gift::HideVideoButtons() {
 }
 
 void Gift::OnNoThanksButtonClicked() {
+  visit.End();
   HideVideoButtons();
   AnimateCollect();
 }
 
 void Gift::OnCollectButtonClicked() {
+  visit.End();
   CollectReward(false);
   buttons.collect->DisableInteractions();
 }
@@ -309,42 +311,48 @@ void Gift::AnimateCollect() {
 }
 
 void Gift::ShowDoubleVideo() {
-  const engine::Handle<Gift> self = this;
-  Incentivized::Show(doublePlacement, [self](bool rewarded) {
-    Gift* gift = self.get();
-    if (!gift) return;
-    if (!rewarded) {
-      gift->buttons.x2CoinsButton->Shake();
-      gift->buttons.x2GemsButton->Shake();
-      return;
-    }
-    gift->rewardAmount *= 2;
-    gift->texts.reward->SetData({gift->rewardAmount});
-    gift->buttons.x2CoinsButton->Deactivate();
-    gift->buttons.x2GemsButton->Deactivate();
-    gift->texts.noThanks->StopTween(noThanksTweenName);
-    gift->texts.noThanks->SetFade(1);
-    gift->buttons.noThanks->EnableInteractions();
+  Incentivized::Show(doublePlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    if (Gift* gift = ticket.get()) gift->OnDoubleAnswer(rewarded);
   });
 }
 
+void Gift::OnDoubleAnswer(bool rewarded) {
+  if (!rewarded) {
+    buttons.x2CoinsButton->Shake();
+    buttons.x2GemsButton->Shake();
+    return;
+  }
+  // Doubled once: a second answer, or one after no-thanks, would pay again.
+  visit.End();
+  rewardAmount *= 2;
+  texts.reward->SetData({rewardAmount});
+  buttons.x2CoinsButton->Deactivate();
+  buttons.x2GemsButton->Deactivate();
+  texts.noThanks->StopTween(noThanksTweenName);
+  texts.noThanks->SetFade(1);
+  buttons.noThanks->EnableInteractions();
+}
+
 void Gift::ShowVideo() {
-  const engine::Handle<Gift> self = this;
-  Incentivized::Show(freeBoxPlacement, [self](bool rewarded) {
-    Gift* gift = self.get();
-    if (!gift) return;
-    if (!rewarded) {
-      gift->buttons.freeBox->Shake();
-      return;
-    }
-    gift->isVideoReward = true;
-    gift->HideAll();
-    gift->AnimateShow();
-    gift->CollectReward(true);
-    gift->SwitchReward();
-    gift->UpdateReward();
-    Events::GiftCurrencyHideRequest.Call();
+  Incentivized::Show(freeBoxPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    if (Gift* gift = ticket.get()) gift->OnFreeBoxAnswer(rewarded);
   });
+}
+
+// The first box is paid and a second one falls: the offers of the first are settled.
+void Gift::OnFreeBoxAnswer(bool rewarded) {
+  if (!rewarded) {
+    buttons.freeBox->Shake();
+    return;
+  }
+  visit.End();
+  isVideoReward = true;
+  HideAll();
+  AnimateShow();
+  CollectReward(true);
+  SwitchReward();
+  UpdateReward();
+  Events::GiftCurrencyHideRequest.Call();
 }
 
 }  // namespace Velora::Application::Screens

@@ -101,6 +101,8 @@ class Gift : public Screen {
  private:
   void HideAll();
   void ShowDoubleVideo();
+  void OnDoubleAnswer(bool rewarded);
+  void OnFreeBoxAnswer(bool rewarded);
   void OnStateChanged();
   ExtendedButton& RewardButton() const;
 };

@@ -60,6 +60,12 @@ void Missions::OnStateChanged() {
   if (isCreated && !hideAnimationRunning && StatesManager::currentState() != State::Missions) InstantHide();
 }
 
+// The rows' skips end with the screen, as its own offer does.
+void Missions::OnStartHiding() {
+  Screen::OnStartHiding();
+  for (Entities::MissionPanel* panel : panelPool) panel->visit.End();
+}
+
 void Missions::OnMissionsState() {
   Show();
   UpdateInfo();
@@ -121,20 +127,22 @@ void Missions::OnNextButtonClicked() {
 }
 
 void Missions::OnNewMissionsButtonClicked() {
-  const engine::Handle<Missions> self = this;
-  Incentivized::Show(newMissionsPlacement, [self](bool rewarded) {
-    Missions* screen = self.get();
-    if (!screen) return;
-    if (!rewarded) {
-      screen->newMissionsButton->Shake();
-      return;
-    }
-    MissionsManager::ResetMissions();
-    screen->newMissionsButton->Deactivate();
-    screen->noThanksButton->Deactivate();
-    ActivateNode(*screen->buttonOK);
-    screen->buttonOK->SetScale(1);
+  Incentivized::Show(newMissionsPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    if (Missions* screen = ticket.get()) screen->OnNewMissionsAnswer(rewarded);
   });
+}
+
+void Missions::OnNewMissionsAnswer(bool rewarded) {
+  if (!rewarded) {
+    newMissionsButton->Shake();
+    return;
+  }
+  visit.End();
+  MissionsManager::ResetMissions();
+  newMissionsButton->Deactivate();
+  noThanksButton->Deactivate();
+  ActivateNode(*buttonOK);
+  buttonOK->SetScale(1);
 }
 
 bool Missions::IsShowNextMissionsButton() const {

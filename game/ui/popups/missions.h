@@ -36,6 +36,7 @@ class Missions : public Screen {
   void Subscribe() override;
   void Unsubscribe() override;
   void OnStartShowing() override;
+  void OnStartHiding() override;
   void OnFrame() override;
 
   virtual void OnMissionRewardReceived();
@@ -51,6 +52,7 @@ class Missions : public Screen {
  private:
   Entities::MissionPanel& TakePanel();
   void OnStateChanged();
+  void OnNewMissionsAnswer(bool rewarded);
 
   // Every panel ever made, shown or not: they are reused.
   std::vector<Entities::MissionPanel*> panelPool;

@@ -1,5 +1,7 @@
 #include "game/ui/popups/popups.h"
 
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "framework/entities/spine.h"
@@ -286,9 +288,8 @@ void Exchange::OnExchangeButtonClicked() {
 }
 
 void Exchange::OnAdButtonClicked() {
-  const engine::Handle<Exchange> self = this;
-  Incentivized::Show(videoPlacement, [self](bool rewarded) {
-    Exchange* popup = self.get();
+  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    Exchange* popup = ticket.get();
     if (!popup) return;
     if (rewarded) {
       popup->MakePurchase(false);
@@ -299,6 +300,7 @@ void Exchange::OnAdButtonClicked() {
 }
 
 void Exchange::MakePurchase(bool removeGems) {
+  visit.End();
   const int coins = resultCoins;
   const int gems = removeGems ? gemsToExchange : 0;
   Events::CoinsParticleNodeRequest.Call(coinsIcon, [coins, gems] {
@@ -307,12 +309,15 @@ void Exchange::MakePurchase(bool removeGems) {
     CounterManager::Save();
   });
   Events::LockControlRequest.Call();
-  Sequence({Delay(hideDelay, [this] {
-    Hide([] {
-      Events::UnlockControlRequest.Call();
-      StatesManager::ChangeState(StatesManager::previousState());
-    });
-  })});
+  purchaseLocked = true;
+  Sequence({Delay(hideDelay,
+                  [this] { Hide([] { StatesManager::ChangeState(StatesManager::previousState()); }); })});
+}
+
+// However the popup goes, the lock of its purchase goes with it.
+void Exchange::OnFinishHiding() {
+  Popup::OnFinishHiding();
+  if (std::exchange(purchaseLocked, false)) Events::UnlockControlRequest.Call();
 }
 
 void Exchange::OnBackButtonClicked() {
@@ -333,9 +338,8 @@ void GemsForAd::OnStartShowing() {
 }
 
 void GemsForAd::OnAdButtonClicked() {
-  const engine::Handle<GemsForAd> self = this;
-  Incentivized::Show(videoPlacement, [self](bool rewarded) {
-    GemsForAd* popup = self.get();
+  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    GemsForAd* popup = ticket.get();
     if (!popup) return;
     if (rewarded) {
       popup->MakePurchase();
@@ -346,13 +350,20 @@ void GemsForAd::OnAdButtonClicked() {
 }
 
 void GemsForAd::MakePurchase() {
+  visit.End();
   const int gems = gemsForAdCount();
   Events::GemsParticleNodeRequest.Call(gemsIcon, [gems] {
     CounterManager::AddGems(gems);
     CounterManager::Save();
   });
   Events::LockControlRequest.Call();
-  Sequence({Delay(hideDelay, [this] { Hide([] { Events::UnlockControlRequest.Call(); }); })});
+  purchaseLocked = true;
+  Sequence({Delay(hideDelay, [this] { Hide(); })});
+}
+
+void GemsForAd::OnFinishHiding() {
+  Popup::OnFinishHiding();
+  if (std::exchange(purchaseLocked, false)) Events::UnlockControlRequest.Call();
 }
 
 // BonusRace

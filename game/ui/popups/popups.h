@@ -127,6 +127,7 @@ class Exchange : public Popup {
   virtual void OnAdButtonClicked();
   virtual void OnBackButtonClicked();
   virtual void MakePurchase(bool removeGems);
+  void OnFinishHiding() override;
 
   // The coins that `steps` steps of the settings buy.
   static int OfferedCoins(int steps);
@@ -135,6 +136,8 @@ class Exchange : public Popup {
 
  private:
   void OnStateChanged();
+
+  bool purchaseLocked = false;
 };
 
 // Gems for a video. It changes no state.
@@ -157,6 +160,10 @@ class GemsForAd : public Popup {
   virtual void OnAdButtonClicked();
   virtual void OnBackButtonClicked() { Hide(); }
   virtual void MakePurchase();
+  void OnFinishHiding() override;
+
+ private:
+  bool purchaseLocked = false;
 };
 
 // The menu's bonus race: an empty popup for now, with a way back.

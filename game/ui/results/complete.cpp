@@ -148,6 +148,7 @@ void Complete::ActivateRayAnimation() {
 }
 
 void Complete::OnCollectButtonClicked() {
+  visit.End();
   collectButton->DisableInteractions();
   // Resumed first: the wait below would not run on in a pause.
   ResumeIfPaused();
@@ -241,6 +242,7 @@ void Lose::ShowImmediately() {
 }
 
 void Lose::OnRestartButtonClicked() {
+  visit.End();
   // A second press would pay and restart twice.
   collectButton->DisableInteractions();
   float wait = kLoseWait;

@@ -259,23 +259,26 @@ void Finish::RefreshVideoRewardButtonState(bool buttonIsActive) {
   if (button && (Incentivized::IsAvailable("") || NeedsNoVideo(current))) ActivateNode(*button);
 }
 
-void Finish::ShowAds(Reward reward) {
-  const engine::Handle<Finish> self = this;
-  Incentivized::Show(videoPlacement, [self, reward](bool rewarded) {
-    Finish* finish = self.get();
+// The reward is a template argument, so that the answer captures no more than its ticket.
+template <Finish::Reward reward>
+void Finish::ShowAds() {
+  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    Finish* finish = ticket.get();
     if (!finish) return;
-    if (rewarded) {
-      (finish->*reward)();
-    } else if (ExtendedButton* button = finish->GetVideoRewardButton()) {
-      button->Shake();
+    if (!rewarded) {
+      if (ExtendedButton* button = finish->GetVideoRewardButton()) button->Shake();
+      return;
     }
+    // Paid once: the offer is settled.
+    finish->visit.End();
+    (finish->*reward)();
   });
 }
 
-void Finish::OnCoinsForWatchingVideoClicked() { ShowAds(&Finish::GiveCoinsReward); }
-void Finish::OnGemsForWatchingVideoClicked() { ShowAds(&Finish::GiveGemsReward); }
-void Finish::OnNewMissionsForWatchingVideoClicked() { ShowAds(&Finish::GiveMissionsReward); }
-void Finish::OnBikeForWatchingVideoClicked() { ShowAds(&Finish::GiveBikeReward); }
+void Finish::OnCoinsForWatchingVideoClicked() { ShowAds<&Finish::GiveCoinsReward>(); }
+void Finish::OnGemsForWatchingVideoClicked() { ShowAds<&Finish::GiveGemsReward>(); }
+void Finish::OnNewMissionsForWatchingVideoClicked() { ShowAds<&Finish::GiveMissionsReward>(); }
+void Finish::OnBikeForWatchingVideoClicked() { ShowAds<&Finish::GiveBikeReward>(); }
 void Finish::OnRateGameClicked() { Media::OpenReview(); }
 
 void Finish::GiveCoinsReward() {

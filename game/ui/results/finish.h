@@ -128,7 +128,8 @@ class Finish : public FinishBase {
  protected:
   using Reward = void (Finish::*)();
 
-  void ShowAds(Reward reward);
+  template <Reward reward>
+  void ShowAds();
   void GiveCoinsReward();
   void GiveGemsReward();
   void GiveMissionsReward();

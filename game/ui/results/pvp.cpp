@@ -137,22 +137,25 @@ void FinishPVP::RotateToken() {
 }
 
 void FinishPVP::OnCollectButtonClicked() {
+  visit.End();
   PVPManager::AddTokens(1);
   LeaveToOffer();
 }
 
 void FinishPVP::OnDoubleCollectButtonClicked() {
-  const engine::Handle<FinishPVP> self = this;
-  Incentivized::Show(doublePlacement, [self](bool rewarded) {
-    FinishPVP* screen = self.get();
-    if (!screen) return;
-    if (!rewarded) {
-      screen->doubleCollectButton->Shake();
-      return;
-    }
-    PVPManager::AddTokens(2);
-    screen->LeaveToOffer();
+  Incentivized::Show(doublePlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    if (FinishPVP* screen = ticket.get()) screen->OnDoubleCollectAnswer(rewarded);
   });
+}
+
+void FinishPVP::OnDoubleCollectAnswer(bool rewarded) {
+  if (!rewarded) {
+    doubleCollectButton->Shake();
+    return;
+  }
+  visit.End();
+  PVPManager::AddTokens(2);
+  LeaveToOffer();
 }
 
 }  // namespace Velora::Application::Screens
@@ -281,17 +284,19 @@ void PVP::OnPlayButtonClicked() {
 }
 
 void PVP::OnSkipTimerButtonClicked() {
-  const engine::Handle<PVP> self = this;
-  Incentivized::Show(skipPlacement, [self](bool rewarded) {
-    PVP* popup = self.get();
-    if (!popup) return;
-    if (!rewarded) {
-      popup->skipTimerButton->Shake();
-      return;
-    }
-    PVPManager::FinishTimer();
-    popup->skipTimerButton->Deactivate();
+  Incentivized::Show(skipPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    if (PVP* popup = ticket.get()) popup->OnSkipTimerAnswer(rewarded);
   });
+}
+
+void PVP::OnSkipTimerAnswer(bool rewarded) {
+  if (!rewarded) {
+    skipTimerButton->Shake();
+    return;
+  }
+  visit.End();
+  PVPManager::FinishTimer();
+  skipTimerButton->Deactivate();
 }
 
 void PVP::OnBackButtonClicked() {

@@ -49,6 +49,7 @@ class FinishPVP : public FinishBase {
 
  private:
   void LeaveToOffer();
+  void OnDoubleCollectAnswer(bool rewarded);
   void RotateToken();
 };
 
@@ -94,6 +95,7 @@ class PVP : public Popup {
 
  private:
   void ShowProgress(float tokens);
+  void OnSkipTimerAnswer(bool rewarded);
 };
 
 }  // namespace Velora::Application::Popups

@@ -48,7 +48,6 @@ void Revive::Unsubscribe() {
 }
 
 void Revive::OnStartShowing() {
-  ++visit;
   buttonsReleased = false;
   restartPending = false;
   restarting = false;
@@ -110,14 +109,14 @@ void Revive::ShowAnimated() {
     Events::Pause.Call();
     if (!noThanksButton->gameObject().activeSelf()) return;
     noThanksButton->Deactivate();
-    engine::StartRoutine(*this, LoadAfterWait(visit));
+    engine::StartRoutine(*this, LoadAfterWait(visit.Take()));
   })});
 }
 
 // A routine, not a tween: the pause that was just raised holds every tween still.
-engine::Routine Revive::LoadAfterWait(int shown) {
+engine::Routine Revive::LoadAfterWait(Visit::Ticket shown) {
   co_await engine::WaitMilliseconds(loadedDelayMilliseconds);
-  if (shown != visit || !IsInRevive()) co_return;
+  if (!visit.Holds(shown) || !IsInRevive()) co_return;
   Events::ReviveStateLoaded.Call();
   Velora::Entities::Text* const text = noThanksText;
   ExtendedButton* const button = noThanksButton;
@@ -155,10 +154,10 @@ void Revive::OnFreeReviveClicked() {
   });
 }
 
+// An answer after the player gave up, or after the screen went, would respawn the rider wherever the game is.
 void Revive::OnVideoReviveClicked() {
-  const engine::Handle<Revive> self = this;
-  Incentivized::Show(videoPlacement, [self](bool rewarded) {
-    Revive* revive = self.get();
+  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    Revive* revive = ticket.get();
     if (!revive) return;
     if (!rewarded) {
       revive->videoReviveButton->Shake();
@@ -172,20 +171,21 @@ void Revive::OnVideoReviveClicked() {
 
 void Revive::CollectAndRestart() {
   if (restartPending || restarting) return;
+  visit.End();
   if (CounterManager::values().levelCoins <= 0) {
     RestartGame();
     return;
   }
   restartPending = true;
   AnimateCollect();
-  engine::StartRoutine(*this, RestartAfterTimeout(visit));
+  engine::StartRoutine(*this, RestartAfterTimeout(visit.Take()));
 }
 
 // Wall-clock time too: a restart pressed just after the pause has its coin frozen until the Resume.
-engine::Routine Revive::RestartAfterTimeout(int shown) {
+engine::Routine Revive::RestartAfterTimeout(Visit::Ticket shown) {
   const float flight = SettingsManager::settings().coinToCounterTime;
   co_await engine::WaitMilliseconds(engine::RoundToInt(flight * 1000) + restartTimeoutMarginMilliseconds);
-  if (shown == visit && restartPending) RestartGame();
+  if (visit.Holds(shown) && restartPending) RestartGame();
 }
 
 void Revive::OnCoinToCounterFinish() {

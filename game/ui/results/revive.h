@@ -52,13 +52,13 @@ class Revive : public FinishBase {
  private:
   void ReleaseButtons();
   void OnGemsToCounterFinish() { OnCoinToCounterFinish(); }
-  engine::Routine LoadAfterWait(int visit);
-  engine::Routine RestartAfterTimeout(int visit);
+  // Each does nothing once the visit of its start has ended.
+  engine::Routine LoadAfterWait(Visit::Ticket shown);
+  engine::Routine RestartAfterTimeout(Visit::Ticket shown);
   std::array<ExtendedButton*, 4> Buttons() const {
     return {freeReviveButton, videoReviveButton, collectButton, noThanksButton};
   }
 
-  int visit = 0;  // counts the shows, so that a wait of an earlier one does nothing
   bool buttonsReleased = false;
   bool restartPending = false;
   bool restarting = false;

@@ -25,7 +25,10 @@ void Popup::OnStartShowing() {
   foreground->Sequence({foreground->Rotate(kTiltTime, 0, 0, 0, true).SetEase(Ease::OutElastic)});
 }
 
-void Popup::OnStartHiding() { Velora::Popups::Popup::OnStartHiding(); }
+void Popup::OnStartHiding() {
+  visit.End();
+  Velora::Popups::Popup::OnStartHiding();
+}
 
 void Popup::OnFinishShowing() { Velora::Popups::Popup::OnFinishShowing(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/presentations/popup.h"
+#include "game/ui/answer_ticket.h"
 
 namespace Velora::Application::Popups {
 
@@ -12,6 +13,8 @@ class Popup : public Velora::Popups::Popup {
  public:
   Node* background = nullptr;  // optional: the dimming layer behind the popup
   Node* foreground = nullptr;  // the popup's panel
+  // Ends as the popup starts hiding: a video answered after that does nothing.
+  Visit visit;
 
   void OnStartShowing() override;
   void OnStartHiding() override;

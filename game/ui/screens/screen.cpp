@@ -39,6 +39,11 @@ void Screen::OnFinishShowing() {
   for (const Growing& growing : growingButtons) growing.button->DisableInteractions();
 }
 
+void Screen::OnStartHiding() {
+  visit.End();
+  Velora::Screens::Screen::OnStartHiding();
+}
+
 void Screen::Reset() {
   for (std::string_view name : {fadeScreenTweenName, fadeMaterialsTweenName, fadeSpinesTweenName}) {
     StopTween(name);

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "framework/entities/button.h"
 #include "framework/presentations/screen.h"
+#include "game/ui/answer_ticket.h"
 
 namespace engine {
 class CanvasGroup;
@@ -29,6 +30,8 @@ class Screen : public Velora::Screens::Screen {
   engine::CanvasGroup* group = nullptr;  // optional
   // Faded through "_BaseColor". They are shared assets: quitting puts them back to opaque white.
   std::vector<std::shared_ptr<engine::Material>> fadeMaterials;
+  // Ends as the screen starts hiding: a video or share answered after that does nothing.
+  Visit visit;
 
   virtual void OnApplicationFinished();
   virtual void ScaleNodeFromZero(Node& node, float duration, float delay, Ease ease);
@@ -47,6 +50,7 @@ class Screen : public Velora::Screens::Screen {
   void OnStartShowing() override;
   // The end of the show step unlocks every button of the screen; one that is still growing stays locked.
   void OnFinishShowing() override;
+  void OnStartHiding() override;
   bool IsHideOnResetNeeded() const override { return false; }
 
  protected:

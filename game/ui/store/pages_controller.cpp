@@ -165,8 +165,8 @@ void PagesControllerBase::Clear() {
   pagePoints.clear();
 }
 
-template <class Visit>
-void PagesControllerBase::ForEachElement(Visit visit) {
+template <class Each>
+void PagesControllerBase::ForEachElement(Each each) {
   engine::Scratch<StoreElementBase*> elements;
   for (const auto& [index, page] : pages) {
     for (StoreElementBase* element : page->storeElements) {
@@ -174,8 +174,12 @@ void PagesControllerBase::ForEachElement(Visit visit) {
     }
   }
   for (StoreElementBase* element : elements) {
-    if (element->isCreated) visit(*element);
+    if (element->isCreated) each(*element);
   }
+}
+
+void PagesControllerBase::EndElementVisits() {
+  ForEachElement([](StoreElementBase& element) { element.visit.End(); });
 }
 
 // The store.

@@ -66,11 +66,13 @@ class PagesControllerBase : public Node {
 
   // The screen's size in pixels, taken again.
   void UpdateGeometry();
+  // The screen is going: a video that a cell asked for counts no more.
+  void EndElementVisits();
 
  protected:
   // Every element of every live page, copied: a handler may change the pages.
-  template <class Visit>
-  void ForEachElement(Visit visit);
+  template <class Each>
+  void ForEachElement(Each each);
 
  private:
   // The nodes of removed pages, for the next ones: the grid is built again at every show.

@@ -98,6 +98,16 @@ void StoreElementControllerCloth::UpdateTexture(const Texture& texture) {
   ModelImagesManager::RenderClothToTexture(texture, controlledCell.clothData);
 }
 
+// As a bike cell is unlocked for its videos or its social page: a purchase without the gems.
+void StoreElementControllerCloth::UnlockElementForFree() {
+  if (controlledCell.state != BaseCell::State::Locked) return;
+  const int index = controlledCell.index;
+  Events::EquipmentChangedRequest.Call(index);
+  Events::CloakroomSelectionUpdate.Call(index);
+  ClothManager::AddNewClothToCell(index);
+  Events::CloakroomClothBought.Call(index);
+}
+
 int StoreElementControllerCloth::GetElementPrice() {
   return ClothManager::GetUnlockCellPrice(controlledCell.index);
 }
@@ -135,6 +145,14 @@ std::string StoreElementControllerCloth::GetDescription() {
 
 void StoreElementControllerHelmet::UpdateTexture(const Texture& texture) {
   ModelImagesManager::RenderHelmetToTexture(texture, controlledCell.helmetData);
+}
+
+void StoreElementControllerHelmet::UnlockElementForFree() {
+  if (controlledCell.state != BaseCell::State::Locked) return;
+  const int index = controlledCell.index;
+  Events::CloakroomSelectionUpdate.Call(index);
+  HelmetManager::AddNewHelmetToCell(index);
+  Events::CloakroomHelmetBought.Call(index);
 }
 
 int StoreElementControllerHelmet::GetElementPrice() {
@@ -199,6 +217,7 @@ void StoreElementBase::OnCreate() {
 }
 
 void StoreElementBase::SetInfo(BaseCell& cell) {
+  const Controller shown = elementController;
   if (auto* bike = dynamic_cast<BikeCell*>(&cell)) {
     elementController = ControllerOf<StoreElementControllerBike>(*bike);
   } else if (auto* cloth = dynamic_cast<ClothCell*>(&cell)) {
@@ -206,6 +225,7 @@ void StoreElementBase::SetInfo(BaseCell& cell) {
   } else if (auto* helmet = dynamic_cast<HelmetCell*>(&cell)) {
     elementController = ControllerOf<StoreElementControllerHelmet>(*helmet);
   }
+  if (elementController != shown) visit.End();
   switch (cell.state) {
     case BaseCell::State::Filled:
       lockedInfo->gameObject().SetActive(false);
@@ -295,32 +315,30 @@ void StoreElementVideo::SetLockedInfo() {
   videosCountProgress->SetProgress(cell.GetVideosProgress());
 }
 
-// The answer comes in a later frame, when the element may show another cell or be back in its pool: the
-// video counts for the cell that was clicked, and only an element still showing that cell animates.
+// The answer comes in a later frame: it counts only while the element still shows the cell of the press
+// on a screen in view. The controller is held, for the unlock's events may refresh this element.
 void StoreElementVideo::OnClickedWhenLocked() {
-  Incentivized::Show(placement,
-                     [element = engine::Handle<StoreElementVideo>(this), controller = elementController](
-                         bool rewarded) { OnVideoResult(element, controller, rewarded); });
+  Incentivized::Show(placement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    if (StoreElementVideo* element = ticket.get()) element->OnVideoResult(rewarded);
+  });
 }
 
-void StoreElementVideo::OnVideoResult(const engine::Handle<StoreElementVideo>& element,
-                                      const Controller& controller, bool rewarded) {
-  StoreElementVideo* shown = element.get();
-  if (shown && (!shown->isCreated || shown->elementController != controller)) shown = nullptr;
+void StoreElementVideo::OnVideoResult(bool rewarded) {
   if (!rewarded) {
-    if (shown) shown->Shake();
+    Shake();
     Events::DeniedPurchase.Call();
     return;
   }
+  const Controller controller = elementController;
   controller->IncrementWatchedVideosCount();
   const BaseCell& cell = controller->GetCell();
-  if (shown) {
-    shown->videosCountText->SetData({cell.watchedVideosCount, cell.watchedVideosNeeded});
-    Node& fill = *shown->videosCountProgress;
-    fill.StopTweens();
-    fill.Sequence({fill.Progress(fillTime, cell.GetVideosProgress())});
-  }
-  if (cell.watchedVideosCount >= cell.watchedVideosNeeded) controller->UnlockElementForFree();
+  videosCountText->SetData({cell.watchedVideosCount, cell.watchedVideosNeeded});
+  Node& fill = *videosCountProgress;
+  fill.StopTweens();
+  fill.Sequence({fill.Progress(fillTime, cell.GetVideosProgress())});
+  if (cell.watchedVideosCount < cell.watchedVideosNeeded) return;
+  visit.End();
+  controller->UnlockElementForFree();
 }
 
 void StoreElementDaily::SetLockedInfo() {

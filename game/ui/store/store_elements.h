@@ -9,6 +9,7 @@
 #include "framework/entities/text.h"
 #include "game/flow/entity.h"
 #include "game/progression/cells.h"
+#include "game/ui/answer_ticket.h"
 #include "game/ui/widgets/buttons.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ class StoreElementControllerCloth : public StoreElementControllerBase {
 
   BaseCell& GetCell() override { return controlledCell; }
   void UpdateTexture(const Texture& texture) override;
+  void UnlockElementForFree() override;
   int GetElementPrice() override;
   void UnlockElementForGems() override;
   int GetDailyRewardDay() override { return 1; }
@@ -80,6 +82,7 @@ class StoreElementControllerHelmet : public StoreElementControllerBase {
 
   BaseCell& GetCell() override { return controlledCell; }
   void UpdateTexture(const Texture& texture) override;
+  void UnlockElementForFree() override;
   int GetElementPrice() override;
   void UnlockElementForGems() override;
   int GetDailyRewardDay() override { return 1; }
@@ -105,9 +108,11 @@ class StoreElementBase : public ExtendedButton, public IPoolable {
   // What previewImg shows.
   std::shared_ptr<engine::RenderTexture> previewTexture;
   Node* lockedInfo = nullptr;
-  // Shared with a rewarded video still running, which answers the cell it was asked for.
   Controller elementController;
   bool isSelected = false;
+  // Ends when the element shows another cell, when its screen hides, and at an unlock by videos; going back
+  // to its pool expires its handles.
+  Visit visit;
 
   virtual void OnClickedWhenLocked() {}
   virtual void SetInfo(BaseCell& cell);
@@ -151,8 +156,7 @@ class StoreElementVideo : public StoreElementBase {
   void OnClickedWhenLocked() override;
 
  private:
-  static void OnVideoResult(const engine::Handle<StoreElementVideo>& element, const Controller& controller,
-                            bool rewarded);
+  void OnVideoResult(bool rewarded);
 };
 
 class StoreElementDaily : public StoreElementBase {

@@ -33,7 +33,13 @@ void MissionPanel::OnEnable() {
   progressBarHighlight->SetFade(0);
 }
 
+void MissionPanel::OnDispose() {
+  Node::OnDispose();
+  visit.End();
+}
+
 void MissionPanel::UpdateMission(std::shared_ptr<Mission> mission) {
+  visit.End();
   currentMission = std::move(mission);
   const Mission& m = *currentMission;
   progressText->SetData({Whole(m.lastShownValue), Whole(m.reachValue)});
@@ -147,27 +153,20 @@ void MissionPanel::SetXAlignmentOnCenter() { SetPositionX(0); }
 
 void MissionPanel::SetXAlignmentOnLeft() { SetPositionX(-100); }
 
-// The answer may come after the row was given another mission, or was put away: it is for the mission shown
-// at the click, and the row animates only while it still shows that one.
+// An answer counts only while the row still shows the mission of the press on a screen in view.
 void MissionPanel::OnSkipButtonClicked() {
-  const engine::Handle<MissionPanel> panel(this);
-  Incentivized::Show(skipPlacement, [panel, mission = currentMission](bool rewarded) {
-    if (MissionPanel* shown = panel.get()) {
-      shown->OnSkipResult(mission, rewarded);
-    } else if (rewarded) {
-      mission->UpdateMission(mission->reachValue);
-    }
+  Incentivized::Show(skipPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
+    if (MissionPanel* panel = ticket.get()) panel->OnSkipResult(rewarded);
   });
 }
 
-void MissionPanel::OnSkipResult(const std::shared_ptr<Mission>& mission, bool rewarded) {
-  const bool stillShown = mission == currentMission && isCreated;
+void MissionPanel::OnSkipResult(bool rewarded) {
   if (!rewarded) {
-    if (stillShown) skipButton->Shake();
+    skipButton->Shake();
     return;
   }
-  mission->UpdateMission(mission->reachValue);
-  if (!stillShown) return;
+  visit.End();
+  currentMission->UpdateMission(currentMission->reachValue);
   UpdateProgressInfo(0, true, true);
   ExtendedButton& skip = *skipButton;
   skip.Sequence({skip.Scale(0.2f, 0), skip.Finish([&skip] { skip.gameObject().SetActive(false); })});

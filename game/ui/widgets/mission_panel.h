@@ -4,6 +4,7 @@
 
 #include "framework/entities/spine.h"
 #include "game/progression/missions_manager.h"
+#include "game/ui/answer_ticket.h"
 #include "game/ui/widgets/buttons.h"
 
 namespace Velora::Application::Entities {
@@ -29,6 +30,7 @@ class MissionPanel : public Node {
   virtual void OnSkipButtonClicked();
 
   void OnEnable() override;
+  void OnDispose() override;
 
   Node* parent = nullptr;
   Text* description = nullptr;
@@ -44,6 +46,8 @@ class MissionPanel : public Node {
   Rgba activeColor = Rgba::White();
   Rgba completedColor = Rgba::White();
   std::shared_ptr<Mission> currentMission;
+  // Ends when the row shows another mission or is put away, and when its screen hides.
+  Visit visit;
 
  private:
   void SetProgress(float value);
@@ -51,8 +55,7 @@ class MissionPanel : public Node {
   void ShowCompleted();
   void ShowActive();
   void StartCompleteAnimation();
-  // The video's answer, for the mission that was shown when it was asked for.
-  void OnSkipResult(const std::shared_ptr<Mission>& mission, bool rewarded);
+  void OnSkipResult(bool rewarded);
 };
 
 }  // namespace Velora::Application::Entities

@@ -136,27 +136,31 @@ void SensitivityScrollbar::OnFocusChanged(bool focused) {
 
 void ShareButton::OnEnable() {
   ExtendedButton::OnEnable();
-  ++visit;
-  rewarded = false;
+  visit.End();
   EnableInteractions();
   SetScale(1);
   rewardText->SetText("+" + std::to_string(rewardAmount));
 }
 
+void ShareButton::OnDisable() {
+  ExtendedButton::OnDisable();
+  visit.End();
+}
+
 void ShareButton::OnPointerDown() {
   ExtendedButton::OnPointerDown();
   // The share sheet may answer after the button is gone or shown again for another race.
-  Share::ShareTextureWithLink(
-      "Textures/share", [self = engine::Handle<ShareButton>(this), visit = visit](Share::Result result) {
-        if (result == Share::Result::Succeed && self) self.get()->Reward(visit);
-      });
-  Sequence({Delay(1, [this, visit = visit] { Reward(visit); })});
+  Share::ShareTextureWithLink("Textures/share", [ticket = AnswerTicket(*this)](Share::Result result) {
+    if (ShareButton* button = ticket.get(); button && result == Share::Result::Succeed) button->Reward();
+  });
+  Sequence({Delay(1, [ticket = AnswerTicket(*this)] {
+    if (ShareButton* button = ticket.get()) button->Reward();
+  })});
 }
 
-// Whichever of the share's success and the timer comes first.
-void ShareButton::Reward(int pressed) {
-  if (rewarded || pressed != visit) return;
-  rewarded = true;
+// Whichever of the share's success and the timer comes first: the first ends the visit.
+void ShareButton::Reward() {
+  visit.End();
   Hide();
   Events::GemsParticleNodeRequest.Call(this, [] {
     CounterManager::AddGems(rewardAmount, false);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/progression/bike_data.h"
+#include "game/ui/answer_ticket.h"
 #include "game/ui/widgets/buttons.h"
 
 namespace engine {
@@ -73,14 +74,15 @@ class ShareButton : public ExtendedButton {
   bool isActive = false;
 
   void OnEnable() override;
+  void OnDisable() override;
   void OnPointerDown() override;
 
- private:
-  void Reward(int visit);
-  void Hide();
+  // Ends when the button is enabled or disabled, and at the reward.
+  Visit visit;
 
-  int visit = 0;  // counts the enables, so that a share answered after the button was reshown pays nothing
-  bool rewarded = false;
+ private:
+  void Reward();
+  void Hide();
 };
 
 // The bike that the results screen offers for a video, drawn into a texture of its own.

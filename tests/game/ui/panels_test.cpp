@@ -217,7 +217,8 @@ TEST_F(Panels, AMissionShownWithoutAnimationIsPaidAtOnce) {
   EXPECT_EQ(CounterManager::values().gems, 5);
 }
 
-TEST_F(Panels, ASkipVideoAnswersTheMissionShownAtTheClick) {
+// A skip counts only while the row still shows the mission of the click.
+TEST_F(Panels, ASkipVideoCountsOnlyWhileTheRowShowsTheMissionOfTheClick) {
   ScriptVideos();
   auto& panel = Place<MissionPanel>("MissionPanel");
   const struct {
@@ -238,8 +239,9 @@ TEST_F(Panels, ASkipVideoAnswersTheMissionShownAtTheClick) {
     if (row.reused) panel.UpdateMission(other);
     Record({"DeniedPurchase", "MissionProgressbarStarted"});
     AnswerVideo(row.rewarded);
-    EXPECT_EQ(clicked->completed, row.rewarded);
-    EXPECT_FLOAT_EQ(clicked->currentValue, row.rewarded ? 5 : 1);
+    const bool skipped = row.rewarded && !row.reused;
+    EXPECT_EQ(clicked->completed, skipped);
+    EXPECT_FLOAT_EQ(clicked->currentValue, skipped ? 5 : 1);
     EXPECT_FALSE(other->completed);
     harness.StepSeconds(0.5f);
     // Only the row that still shows the mission reacts: a shake, or the progress and the skip button leaving.

@@ -587,8 +587,8 @@ TEST_F(StorePages, ASelectedCellClickedAgainLeavesTheStore) {
 }
 
 // The answer of a rewarded video comes in a later frame, when the element may show another cell or be back in
-// its pool: the video counts for the cell that was clicked.
-TEST_F(StorePages, AVideoAnsweredAfterTheElementWasReusedCountsForTheClickedCell) {
+// its pool: it counts only while the element still shows the cell that was clicked.
+TEST_F(StorePages, AVideoAnsweredAfterTheElementWasReusedCountsNothing) {
   ScriptVideos();
   const struct {
     const char* name;
@@ -613,11 +613,11 @@ TEST_F(StorePages, AVideoAnsweredAfterTheElementWasReusedCountsForTheClickedCell
     Record(kBikeEvents);
     AnswerVideo(row.rewarded);
     harness.Step(3);
+    const bool counts = row.reuse == 0;
     const Names unlock{"StoreBikeSelectionUpdate", "StoreBikeSocialUnlock", "StoreBikeForGameSelected"};
-    EXPECT_EQ(TakeEvents(), row.rewarded ? unlock : Names{"DeniedPurchase"});
-    EXPECT_EQ(BikesManager::GetBikeCellData(cell).state,
-              row.rewarded ? CellState::Filled : CellState::Locked);
-    EXPECT_EQ(BikesManager::GetBikeCellData(cell).watchedVideosCount, row.rewarded ? 4 : 3);
+    EXPECT_EQ(TakeEvents(), counts ? unlock : Names{});
+    EXPECT_EQ(BikesManager::GetBikeCellData(cell).state, counts ? CellState::Filled : CellState::Locked);
+    EXPECT_EQ(BikesManager::GetBikeCellData(cell).watchedVideosCount, counts ? 4 : 3);
     EXPECT_EQ(BikesManager::GetBikeCellData(45).watchedVideosCount, 0);
     EXPECT_EQ(BikesManager::GetBikeCellData(45).state, CellState::Locked);
     if (row.reuse == 1) {
@@ -749,6 +749,84 @@ TEST_F(StorePages, EachCloakroomCellOperationRaisesItsEventsInOrder) {
       EXPECT_TRUE(element.isSelected);
     }
     harness.StepSeconds(0.5f);
+  }
+}
+
+// Cloth and helmet cells open as bike cells do: at the last of their videos, or once their social page has
+// opened. The count stops at the goal.
+TEST_F(StorePages, EveryKindOfCellOpensForItsVideosOrItsPageAndCountsNoFurther) {
+  ScriptVideos();
+  using Lock = BaseCell::LockedType;
+  const Names bike{"StoreBikeSelectionUpdate", "StoreBikeSocialUnlock", "StoreBikeForGameSelected"};
+  const Names cloth{"EquipmentChangedRequest", "CloakroomSelectionUpdate", "CloakroomClothBought",
+                    "PlayerClothesChanged"};
+  const Names helmet{"CloakroomSelectionUpdate", "CloakroomHelmetBought", "PlayerHelmetChanged"};
+  const struct {
+    const char* name;
+    int cell;
+    Lock lock;
+    const Names& unlock;
+  } cases[] = {
+      {"bike video", 41, Lock::Video, bike},          {"cloth video", 7, Lock::Video, cloth},
+      {"helmet video", 55, Lock::Video, helmet},      {"bike facebook", 62, Lock::Facebook, bike},
+      {"cloth instagram", 3, Lock::Instagram, cloth}, {"helmet twitter", 50, Lock::Twitter, helmet},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const bool isBike = std::string(row.name).starts_with("bike");
+    const bool isCloth = std::string(row.name).starts_with("cloth");
+    BaseCell& cell = isBike    ? static_cast<BaseCell&>(BikesManager::GetBikeCellData(row.cell))
+                     : isCloth ? static_cast<BaseCell&>(ClothManager::GetClothCellData(row.cell))
+                               : HelmetManager::GetHelmetCellData(row.cell);
+    // The grids hold no social cloth or helmet cell; this makes one.
+    cell.lockedType = row.lock;
+    ASSERT_EQ(cell.state, CellState::Locked);
+    const auto addVideo = [&] {
+      if (isBike) BikesManager::AddWatchedVideoToCell(row.cell);
+      if (isCloth) ClothManager::AddWatchedVideoToCell(row.cell);
+      if (!isBike && !isCloth) HelmetManager::AddWatchedVideoToCell(row.cell);
+    };
+    const bool video = row.lock == Lock::Video;
+    if (video) {
+      for (int i = 0; i < 3; ++i) addVideo();
+    }
+    isBike ? OpenStore(row.cell / 8) : OpenCloakroom(row.cell / 8);
+    StoreElementBase& element =
+        ElementOf(isBike ? static_cast<PagesControllerBase&>(Store()) : Cloakroom(), row.cell);
+    Names events = kBikeEvents;
+    events.insert(events.end(), kCloakroomEvents.begin(), kCloakroomEvents.end());
+    Record(events);
+    element.OnStoreElementButtonClicked();
+    if (video) AnswerVideo(true);
+    Names expected{"StoreElementClicked"};
+    expected.insert(expected.end(), row.unlock.begin(), row.unlock.end());
+    EXPECT_EQ(TakeEvents(), expected);
+    EXPECT_EQ(cell.state, CellState::Filled);
+    if (video) {
+      EXPECT_EQ(cell.watchedVideosCount, 4);
+      addVideo();
+      EXPECT_EQ(cell.watchedVideosCount, 4) << "no count past the goal";
+    }
+    harness.StepSeconds(2.5f);
+  }
+}
+
+// An older save may hold a count past the goal; it reads as the goal, under the same keys.
+TEST_F(StorePages, ASavedCountPastTheGoalReadsAsTheGoal) {
+  const struct {
+    const char* key;
+    std::function<int()> read;
+  } cases[] = {
+      {"BikeCellWatchedVideosCount40", [] { return BikeCell(40).watchedVideosCount; }},
+      {"ClothCellWatchedVideosCount7", [] { return Managers::ClothCell(7).watchedVideosCount; }},
+      {"HelmetCellWatchedVideosCount55", [] { return HelmetCell(55).watchedVideosCount; }},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.key);
+    Storage::SetInt(row.key, 3);
+    EXPECT_EQ(row.read(), 3);
+    Storage::SetInt(row.key, 7);
+    EXPECT_EQ(row.read(), 4);
   }
 }
 
