@@ -92,8 +92,9 @@ void BuildRaritySpine(GameObject& root) {
   engine::PlaceRect(root, {.size = {760, 760}});
   auto& bursts = root.AddComponent<RaritySpine>();
   const auto add = [&root](std::string_view name, Rarity rarity) {
-    return &AddSpine(root, name, {.size = {760, 760}}, "Skeletons/UI/RarityBurst",
-                     {.color = RarityColor(rarity), .starting = "Hidden"});
+    return &AddSpine(
+        root, name, {.size = {760, 760}}, "Skeletons/UI/RarityBurst",
+        {.color = RarityColor(rarity), .starting = "Hidden", .plays = {RaritySpine::animationName}});
   };
   bursts.spineRare = add("Rare", Rarity::Rare);
   bursts.spineUnique = add("Unique", Rarity::Unique);
@@ -112,12 +113,14 @@ void BuildStoreTitleSpines(GameObject& root) {
   for (size_t rarity = 0; rarity < kRarityColors.size(); ++rarity) {
     const std::string name = std::to_string(rarity);
     const Rgba color = kRarityColors[rarity];
-    controller.topSpines.push_back(&AddSpine(top, name, {.position = {-330, 0}, .size = {72, 72}},
-                                             "Skeletons/UI/TitleOrnament", {.color = color}));
-    controller.downSpines.push_back(&AddSpine(down, name, {.position = {330, 0}, .size = {72, 72}},
-                                              "Skeletons/UI/TitleOrnament", {.color = color}));
+    const SpineLook look{.color = color, .plays = {StoreTitleSpinesController::spineAnimationName}};
+    controller.topSpines.push_back(
+        &AddSpine(top, name, {.position = {-330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", look));
+    controller.downSpines.push_back(
+        &AddSpine(down, name, {.position = {330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", look));
   }
-  controller.lineSpine = &AddSpine(root, "Line", {.position = {0, -160}, .size = {560, 6}}, kLineSkeleton);
+  controller.lineSpine = &AddSpine(root, "Line", {.position = {0, -160}, .size = {560, 6}}, kLineSkeleton,
+                                   {.plays = {StoreTitleSpinesController::spineAnimationName}});
 }
 
 void BuildClothTypePanel(GameObject& root) {
@@ -164,7 +167,10 @@ Button& AddUpgradeStrip(GameObject& parent, std::string_view name, Vector2 posit
 
 UpgradeButtonSpine& AddButtonSpine(GameObject& parent, std::string_view name, const Placement& placement,
                                    std::string_view data) {
-  return AddSpine<UpgradeButtonSpine>(parent, name, placement, data);
+  // The upgrades screen replays each of them under either button's name.
+  return AddSpine<UpgradeButtonSpine>(
+      parent, name, placement, data,
+      {.plays = {UpgradeButton::spineIdleName, UpgradeRewardButton::spineIdleName}});
 }
 
 void BuildUpgradeButtonContainer(GameObject& root) {
@@ -224,8 +230,8 @@ void BuildMissionPanel(GameObject& root) {
 
   panel.gemIcon = &AddNodeIcon(root, "gem", {.position = {330, 30}, .size = {72, 72}});
   panel.rewardText = &AddLabel(root, "Reward", {.position = {250, 30}, .size = {110, 50}}, "{0}", kTextSize);
-  panel.checkIcon =
-      &AddSpine(root, "Check", {.position = {330, 30}, .size = {84, 84}}, "Skeletons/UI/MissionCheck");
+  panel.checkIcon = &AddSpine(root, "Check", {.position = {330, 30}, .size = {84, 84}},
+                              "Skeletons/UI/MissionCheck", {.plays = {"Lock", "Idle"}});
   panel.checkIcon->gameObject().SetActive(false);
 
   GameObject& skip = engine::AddRect(root, "Skip", {.position = {380, -50}, .size = {130, 76}});
