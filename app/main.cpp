@@ -62,16 +62,20 @@ Director::InitStepDelegate TraceBoot() {
   };
 }
 
-// An error that ends the boot is only logged, and would leave the frame loop idling for ever.
+// An error that ends the boot is only logged, and would leave the frame loop idling for ever, or running a
+// game that was never set up. The program quits at once, so that the error is its last word; a boot that
+// stalls without one is given up.
 void CheckBoot() {
-  if (!Loop::hasQuit() && !Director::IsApplicationStartedAndReset() &&
-      engine::Time::frameCount() > kMaxBootFrames) {
-    throw std::runtime_error("The game could not start");
+  if (Loop::hasQuit() || Director::IsApplicationStartedAndReset()) return;
+  if (Director::IsBootStopped()) {
+    Loop::Quit();
+    return;
   }
+  if (engine::Time::frameCount() > kMaxBootFrames) throw std::runtime_error("The game could not start");
 }
 
 void FinishBoot(engine::Harness& harness) {
-  while (!Director::IsApplicationStartedAndReset()) {
+  while (!Director::IsApplicationStartedAndReset() && !Loop::hasQuit()) {
     harness.Step();
     CheckBoot();
   }
@@ -117,6 +121,7 @@ void RunScreenshot(const Options& options) {
     Launch();
   }
   FinishBoot(harness);
+  if (Loop::hasQuit()) return;
 
   std::vector<float> frameSeconds;
   for (int frame = 0; frame < options.frames; ++frame) {

@@ -105,8 +105,9 @@ Node& AddRarityPanel(GameObject& root, DailyReward& daily) {
   AddImage(panel, UiArt::Panel(), kBadge);
   AddShadowText(panel, "Title", {.size = {400, 80}}, "DAILY BIKE", 52);
 
-  daily.raritySpine = &AddSpine(root, "RaritySpine", {.position = {0, 250}, .size = {760, 760}},
-                                "Skeletons/UI/RarityBurst", {.color = UiArt::kAccent, .starting = "Hidden"});
+  daily.raritySpine =
+      &AddSpine(root, "RaritySpine", {.position = {0, 250}, .size = {760, 760}}, "Skeletons/UI/RarityBurst",
+                {.color = UiArt::kAccent, .starting = "Hidden", .plays = {DailyReward::raritySpineIdleName}});
   panel.SetActive(false);
   return panel.AddComponent<Node>();
 }

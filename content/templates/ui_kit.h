@@ -97,13 +97,19 @@ struct SpineLook {
   Rgba color = Rgba::White();
   const char* starting = nullptr;  // plays from the start, looping
   bool fading = false;             // a canvas group, so that it fades as a whole
+  // The animations that the widget starts, which the data must have: a missing one would fail only when it
+  // plays, deep in a race.
+  std::initializer_list<std::string_view> plays = {};
 };
 
 template <class T = SpineNode>
 T& AddSpine(engine::GameObject& parent, std::string_view name, const engine::Placement& placement,
             std::string_view data, const SpineLook& look = {}) {
+  auto skeleton = engine::SkeletonData::Load(data);
+  skeleton->CheckAnimations(look.plays);
+  if (look.starting) skeleton->CheckAnimations({look.starting});
   engine::GameObject& object = engine::AddRect(parent, name, placement);
-  auto& graphic = object.AddComponent<engine::SkeletonGraphic>(engine::SkeletonData::Load(data));
+  auto& graphic = object.AddComponent<engine::SkeletonGraphic>(std::move(skeleton));
   graphic.color = look.color;
   if (look.starting) {
     graphic.startingAnimation = look.starting;

@@ -92,8 +92,9 @@ void BuildRaritySpine(GameObject& root) {
   engine::PlaceRect(root, {.size = {760, 760}});
   auto& bursts = root.AddComponent<RaritySpine>();
   const auto add = [&root](std::string_view name, Rarity rarity) {
-    return &AddSpine(root, name, {.size = {760, 760}}, "Skeletons/UI/RarityBurst",
-                     {.color = RarityColor(rarity), .starting = "Hidden"});
+    return &AddSpine(
+        root, name, {.size = {760, 760}}, "Skeletons/UI/RarityBurst",
+        {.color = RarityColor(rarity), .starting = "Hidden", .plays = {RaritySpine::animationName}});
   };
   bursts.spineRare = add("Rare", Rarity::Rare);
   bursts.spineUnique = add("Unique", Rarity::Unique);
@@ -112,12 +113,14 @@ void BuildStoreTitleSpines(GameObject& root) {
   for (size_t rarity = 0; rarity < kRarityColors.size(); ++rarity) {
     const std::string name = std::to_string(rarity);
     const Rgba color = kRarityColors[rarity];
-    controller.topSpines.push_back(&AddSpine(top, name, {.position = {-330, 0}, .size = {72, 72}},
-                                             "Skeletons/UI/TitleOrnament", {.color = color}));
-    controller.downSpines.push_back(&AddSpine(down, name, {.position = {330, 0}, .size = {72, 72}},
-                                              "Skeletons/UI/TitleOrnament", {.color = color}));
+    const SpineLook look{.color = color, .plays = {StoreTitleSpinesController::spineAnimationName}};
+    controller.topSpines.push_back(
+        &AddSpine(top, name, {.position = {-330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", look));
+    controller.downSpines.push_back(
+        &AddSpine(down, name, {.position = {330, 0}, .size = {72, 72}}, "Skeletons/UI/TitleOrnament", look));
   }
-  controller.lineSpine = &AddSpine(root, "Line", {.position = {0, -160}, .size = {560, 6}}, kLineSkeleton);
+  controller.lineSpine = &AddSpine(root, "Line", {.position = {0, -160}, .size = {560, 6}}, kLineSkeleton,
+                                   {.plays = {StoreTitleSpinesController::spineAnimationName}});
 }
 
 void BuildClothTypePanel(GameObject& root) {
@@ -167,7 +170,10 @@ Button& AddUpgradeStrip(GameObject& parent, std::string_view name, Vector2 posit
 
 UpgradeButtonSpine& AddButtonSpine(GameObject& parent, std::string_view name, const Placement& placement,
                                    std::string_view data) {
-  return AddSpine<UpgradeButtonSpine>(parent, name, placement, data);
+  // The upgrades screen replays each of them under either button's name.
+  return AddSpine<UpgradeButtonSpine>(
+      parent, name, placement, data,
+      {.plays = {UpgradeButton::spineIdleName, UpgradeRewardButton::spineIdleName}});
 }
 
 void BuildUpgradeButtonContainer(GameObject& root) {
@@ -253,7 +259,7 @@ void BuildMissionPanel(GameObject& root) {
   icon.size = {64, 64};
   panel.gemIcon = &AddNodeIcon(root, "gem", icon);
   icon.size = {76, 76};
-  panel.checkIcon = &AddSpine(root, "Check", icon, "Skeletons/UI/MissionCheck");
+  panel.checkIcon = &AddSpine(root, "Check", icon, "Skeletons/UI/MissionCheck", {.plays = {"Lock", "Idle"}});
   panel.checkIcon->gameObject().SetActive(false);
 
   Placement skipPlace = atRight(-80);

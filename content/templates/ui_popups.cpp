@@ -94,8 +94,9 @@ Node& AddSettingsRow(GameObject& panel, std::string_view widget, std::string_vie
 // Gift
 
 void AddGiftBox(GameObject& root, Screens::Gift& screen) {
-  screen.backgroundGlowSpine = &AddSpine(root, "Glow", {.position = {0, 200}, .size = {760, 760}},
-                                         "Skeletons/UI/GiftGlow", {.fading = true});
+  screen.backgroundGlowSpine = &AddSpine(
+      root, "Glow", {.position = {0, 200}, .size = {760, 760}}, "Skeletons/UI/GiftGlow",
+      {.fading = true, .plays = {Screens::Gift::glowSpineAnimationName, Screens::Gift::openAnimationName}});
 
   GameObject& container = engine::AddRect(root, "Boxes", {.position = {0, 200}, .size = {400, 400}});
   screen.boxesContainer = &container.AddComponent<Node>();
@@ -289,7 +290,8 @@ void BuildRateUs(GameObject& root) {
     star.pointerClick.Add([&popup, k] { popup.OnStarsButtonClicked(k); });
     popup.starsButtons[static_cast<size_t>(k - 1)] = &star;
   }
-  popup.spine = &AddSpine(stars, "Hint", {.size = {750, 180}}, "Skeletons/UI/RateHint", {.fading = true});
+  popup.spine = &AddSpine(stars, "Hint", {.size = {750, 180}}, "Skeletons/UI/RateHint",
+                          {.fading = true, .plays = {Popups::RateUs::pressAnimationName}});
 
   GameObject& rate = engine::AddRect(panel, "Rate", {.position = {0, -230}, .size = {460, 140}});
   auto& rateButton = rate.AddComponent<StripButton>();

@@ -73,7 +73,8 @@ constexpr Vector3 kPreviewRigPosition{0, -300, 0};
 void AddShine(ExtendedButton& button, Vector2 size) {
   GameObject& object = engine::AddRect(button.gameObject(), "Shine", {.size = size});
   auto& shine = object.AddComponent<ButtonSpine>();
-  shine.buttonSpine = &AddSpine(object, "Spine", {.size = size}, "Skeletons/UI/ButtonShine");
+  shine.buttonSpine =
+      &AddSpine(object, "Spine", {.size = size}, "Skeletons/UI/ButtonShine", {.plays = {"Idle"}});
 }
 
 // The coin (or gem) and the number that the race earned.
@@ -145,8 +146,8 @@ void AddSocialGroup(GameObject& root, Finish& screen) {
   leaders.pointerClick.Add([&group] { group.OnLeadersButtonClicked(); });
 
   auto& rate = AddButton(container, "Rate", {.position = {220, 0}, .size = {140, 140}}, UiArt::kSkyDeep, "");
-  group.rateSpineAnimation =
-      &AddSpine(rate.gameObject(), "RateGlow", {.size = {200, 200}}, "Skeletons/UI/RateButton");
+  group.rateSpineAnimation = &AddSpine(rate.gameObject(), "RateGlow", {.size = {200, 200}},
+                                       "Skeletons/UI/RateButton", {.plays = {"Idle"}});
   AddNodeIcon(rate.gameObject(), "star", {.size = {96, 96}});
   rate.pointerClick.Add([&group] { group.OnRateButtonClicked(); });
 
@@ -193,7 +194,8 @@ void BuildComplete(GameObject& root) {
       &AddShadowText(top, "Win", {.position = {0, 245}, .size = {760, 150}}, "YOU WIN!", kTitleFont);
   screen.texts.tutorialCompleted = &AddShadowText(
       top, "TutorialCompleted", {.position = {0, 245}, .size = {760, 150}}, "WELL DONE!", kTitleFont);
-  screen.rays = &AddSpine(top, "Rays", {.position = {0, 55}, .size = {520, 520}}, "Skeletons/UI/CupRays");
+  screen.rays = &AddSpine(top, "Rays", {.position = {0, 55}, .size = {520, 520}}, "Skeletons/UI/CupRays",
+                          {.plays = {"Idle"}});
   screen.defaultCup = &AddNodeIcon(top, "cup", {.position = {0, 55}, .size = {220, 220}});
   screen.tutorialCup = &AddNodeIcon(top, "crown", {.position = {0, 55}, .size = {220, 220}});
   screen.cupStars = &AddStars(top, {0, 55});
@@ -240,7 +242,8 @@ void BuildRevive(GameObject& root) {
   AddShadowText(top, "Title", {.position = {0, 330}, .size = {760, 150}}, "CONTINUE?", kTitleFont);
   GameObject& spine = engine::AddRect(top, "ReviveSpine", {.position = {0, 70}, .size = {340, 340}});
   screen.reviveSpineAnimationNode = &spine.AddComponent<Node>();
-  screen.reviveSpineAnimation = &AddSpine(spine, "Spine", {.size = {340, 340}}, "Skeletons/UI/Revive");
+  screen.reviveSpineAnimation =
+      &AddSpine(spine, "Spine", {.size = {340, 340}}, "Skeletons/UI/Revive", {.plays = {"In", "Idle"}});
   AddRewardRow(top, screen, -280);
 
   const Placement main{.position = {0, -400}, .size = kMainButton};

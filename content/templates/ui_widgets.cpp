@@ -292,7 +292,8 @@ void DressButton(Velora::Entities::Button& button, Rgba color) {
 GameObject& DressMenuButton(MenuButton& button, std::string_view icon, std::string_view title) {
   GameObject& root = button.gameObject();
   DressButton(button, UiArt::kSkyDeep);
-  button.highlight = &AddSpine(root, "Highlight", {.size = {300, 300}}, "Skeletons/UI/MenuHighlight");
+  button.highlight = &AddSpine(root, "Highlight", {.size = {300, 300}}, "Skeletons/UI/MenuHighlight",
+                               {.plays = {MenuButton::idleAnimationName}});
   AddIcon(root, icon, {.position = {0, 22}, .size = {112, 112}});
   AddShadowText(root, "Title", {.position = {0, -70}, .size = {210, 50}}, title, kSmallLabelSize);
   // It overlaps the button's lower edge, so that the rows of the menu stay close.

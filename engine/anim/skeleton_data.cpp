@@ -166,6 +166,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& yaml, std::string_view file) {
   auto data = std::make_shared<SkeletonData>();
+  data->file = file;
   try {
     ReadSkeleton(LoadYaml(yaml), *data);
   } catch (const std::runtime_error& error) {
@@ -180,6 +181,15 @@ const SkeletalClip& SkeletonData::RequireAnimation(std::string_view animationNam
     throw std::invalid_argument("Skeleton " + name + " has no animation " + std::string(animationName));
   }
   return *found;
+}
+
+void SkeletonData::CheckAnimations(std::initializer_list<std::string_view> animationNames) const {
+  for (const std::string_view animationName : animationNames) {
+    if (std::ranges::find(animations, animationName, &SkeletalClip::name) == animations.end()) {
+      throw std::runtime_error("Bad skeleton data in " + file + ": it has no animation " +
+                               std::string(animationName));
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +84,10 @@ class SkeletonData : public Asset {
 
   // Throws std::invalid_argument when there is none.
   const SkeletalClip& RequireAnimation(std::string_view animationName) const;
+  // For what will play the data: throws std::runtime_error naming the file unless it has every one of them.
+  void CheckAnimations(std::initializer_list<std::string_view> animationNames) const;
 
+  std::string file;  // as Parse was given it
   std::vector<SkeletalClip> animations;
   std::vector<std::string> skins;
   SkeletalShape shape;

@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cctype>
@@ -17,16 +18,45 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 // The index is the `type` column. A float is stored as its bit pattern, so every value comes back exactly.
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
+
+// Messages name the file in full, as the player would look for it.
+[[noreturn]] void Refuse(const std::string& file, const std::string& reason) {
+  throw std::runtime_error("Cannot use the save file " + file + ": " + reason);
+}
+
+bool IsWritable(const fs::path& path) { return access(path.c_str(), W_OK) == 0; }
+
+// Makes the folder where it is missing, or names what stands in the way: the library's error would name
+// the folder alone.
+void MakeFolder(const std::string& file, const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) return;
+  // The nearest of the folder and its parents that exists.
+  fs::path existing = folder;
+  std::error_code ignored;
+  while (!fs::exists(existing, ignored) && existing.has_relative_path()) existing = existing.parent_path();
+  std::string problem;
+  if (fs::is_directory(existing, ignored)) {
+    problem = IsWritable(existing) ? error.message() : existing.string() + " cannot be written";
+  } else {
+    problem =
+        existing.string() + (fs::is_regular_file(existing, ignored) ? " is a file" : " is not a folder");
+  }
+  Refuse(file, existing == folder ? "its folder " + problem
+                                  : "its folder " + folder.string() + " cannot be made: " + problem);
+}
 
 class Database {
  public:
   // A file is opened to Read until Verify has accepted it: nothing is written to a file that is refused.
   enum class Access { Read, Write };
 
-  // Messages name the file in full, as the player would look for it.
   Database(const std::string& file, Access access) : file_(std::filesystem::absolute(file)) {
     sqlite3* connection = nullptr;
     const int result =
@@ -158,9 +188,7 @@ class Database {
     return uri + (logged ? "?mode=ro" : "?mode=ro&immutable=1");
   }
 
-  [[noreturn]] void Fail(const std::string& reason) const {
-    throw std::runtime_error("Cannot use the save file " + file_ + ": " + reason);
-  }
+  [[noreturn]] void Fail(const std::string& reason) const { Refuse(file_, reason); }
 
   int Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
@@ -236,13 +264,18 @@ std::string Prefs::UserDataFolder() {
 }
 
 void Prefs::Open(const std::string& file) {
-  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  const fs::path path = fs::absolute(file);
+  MakeFolder(path.string(), path.parent_path());
   Values values;
   std::error_code missing;
   if (std::filesystem::file_size(file, missing) > 0 && !missing) {
     Database existing(file, Database::Access::Read);
     if (existing.Verify()) values = existing.Read();
   }
+  // The library would open such a file read-only, or not at all, and say no more than that.
+  if (!IsWritable(path.parent_path()))
+    Refuse(path.string(), "its folder " + path.parent_path().string() + " cannot be written");
+  if (!missing && !IsWritable(path)) Refuse(path.string(), "it cannot be written");
   auto database = std::make_unique<Database>(file, Database::Access::Write);
   Immortal<Store>() = {values, values, std::move(database)};
 }

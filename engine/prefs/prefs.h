@@ -13,9 +13,10 @@ class Prefs {
   // $XDG_DATA_HOME/velora-race, or ~/.local/share/velora-race.
   static std::string UserDataFolder();
 
-  // Replaces the values in memory with the file's, creating the file when it is missing or empty. A file that
-  // is not a sound save (another database, a damaged one, not a database at all) throws std::runtime_error,
-  // naming it and its fault, and is left untouched.
+  // Replaces the values in memory with the file's, creating the file and its folder when they are missing or
+  // the file is empty. A file that is not a sound save (another database, a damaged one, not a database at
+  // all) or that cannot be written, or a folder that cannot be made or written, throws std::runtime_error,
+  // naming the file and the fault, and the file is left untouched.
   static void Open(const std::string& file);
   // Lets go of the file once its write-ahead log is folded back, so that it holds the saved values by itself.
   // What was not saved stays in memory only, as before Open; a failure is logged.

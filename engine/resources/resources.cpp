@@ -69,11 +69,20 @@ void Resources::SetRoot(const std::string& folder) {
   auto& database = Immortal<Database>();
   std::erase_if(database.entries, [](const auto& entry) { return entry.second.isFile; });
   for (const auto& file : fs::recursive_directory_iterator(root)) {
-    if (!file.is_regular_file() || file.path().filename().string().starts_with('.')) continue;
+    const bool isFolder = file.is_directory() && !file.path().has_extension();
+    if (isFolder || file.path().filename().string().starts_with('.')) continue;
     const fs::path relative = file.path().lexically_relative(root);
     const std::string path = fs::path(relative).replace_extension().generic_string();
-    const auto [entry, added] = database.entries.try_emplace(
-        path, Entry{[root, relative] { return ReadFile(root, relative); }, nullptr, true});
+    // Something with a file's name that cannot be read (a folder, a broken link) would otherwise be passed
+    // over, and only the absence of what it should hold be reported.
+    Resources::Factory read = [root, relative] { return ReadFile(root, relative); };
+    if (!file.is_regular_file()) {
+      read = [relative, directory = file.is_directory()]() -> std::shared_ptr<Asset> {
+        throw std::runtime_error(relative.generic_string() + " is not a readable file" +
+                                 (directory ? ": it is a folder" : ""));
+      };
+    }
+    const auto [entry, added] = database.entries.try_emplace(path, Entry{std::move(read), nullptr, true});
     if (!added && entry->second.isFile) throw std::runtime_error("Two files share the resource path " + path);
   }
   database.hasRoot = true;

@@ -24,8 +24,9 @@ class TextAsset : public Asset {
 };
 
 // The resource database. A resource is a file under the root, at its path without the extension, or an
-// asset made by a registered factory. Either is built on first use and then shared. An absolute path or
-// one containing ".." throws std::invalid_argument.
+// asset made by a registered factory. Either is built on first use and then shared. A folder whose name has
+// an extension, a broken link and the like take a file's place: loading one throws std::runtime_error that
+// names it. An absolute path or one containing ".." throws std::invalid_argument.
 class Resources {
  public:
   using Factory = std::function<std::shared_ptr<Asset>()>;

@@ -49,6 +49,11 @@ engine::Routine Director::CreateAfterDelay(InitStepDelegate callback) {
 }
 
 engine::Routine Director::InitializeEnumerator(InitStepDelegate callback) {
+  // Nothing here is caught: however the routine ends early, its frame goes, and this with it.
+  struct Ending {
+    bool done = false;
+    ~Ending() { isBootStopped |= !done; }
+  } ending;
   const std::vector<TypeInfo> types = GetInitializationTypes();
   float typesCounter = 0;
   for (const TypeInfo& type : types) {
@@ -64,6 +69,7 @@ engine::Routine Director::InitializeEnumerator(InitStepDelegate callback) {
   Events::ApplicationLoaded.Call();
   Events::ApplicationStarted.Call();
   Events::RequestReset();
+  ending.done = true;
 }
 
 void Director::Subscribe() {

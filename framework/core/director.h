@@ -26,6 +26,9 @@ class Director : public Entities::Base {
   static bool IsApplicationLoaded() { return isApplicationLoaded; }
   static bool IsApplicationStarted() { return isApplicationStarted; }
   static bool IsApplicationStartedAndReset() { return isApplicationStarted && isApplicationReset; }
+  // The boot routine ended before its last step was done: a step failed, and its error is in the log. The
+  // application will not start.
+  static bool IsBootStopped() { return isBootStopped; }
   static bool IsDefaultInitNeeded();
 
   static std::vector<TypeInfo> GetInitializationTypes();
@@ -52,6 +55,7 @@ class Director : public Entities::Base {
   static inline bool isApplicationLoaded = false;
   static inline bool isApplicationStarted = false;
   static inline bool isApplicationReset = false;
+  static inline bool isBootStopped = false;
 };
 
 }  // namespace Velora::Directors

@@ -86,6 +86,14 @@ void BikesManager::Load() {
     const CellInfo* entry = storeInfo().GetCell(index);
     if (entry && entry->isDefaultBikeSet) StoreInfo::CheckCell(index, [&] { CheckPreset(*cell.bikeData); });
   }
+  // A new player rides the first cell, and every bot always does: without its bike no race can be set up.
+  StoreInfo::CheckCell(0, [] {
+    const CellInfo* first = storeInfo().GetCell(0);
+    if (!first || first->defaultState != BikeCell::State::Filled) {
+      throw Exceptions::Exception(
+          "it does not start filled (defaultState 1), yet a new player and every bot ride it");
+    }
+  });
   currentSelectedBike() = LoadIndex(kSelectedKey, bikeCellsData());
   if (currentSelectedBike() != 0 && !GetCurrentPlayerBikeCell().IsFilled()) {
     engine::Log::Error("The saved cell " + std::to_string(currentSelectedBike()) + " of '" + kSelectedKey +

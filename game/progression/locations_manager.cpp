@@ -19,19 +19,26 @@ namespace {
 
 constexpr const char* kCurrentLocationKey = "location.currentLocationKey";
 
-int Number(Location::Type type) { return static_cast<int>(type); }
+constexpr int Number(Location::Type type) { return static_cast<int>(type); }
 
 // The locations are the files of one folder; what is missing is the fault of the folder.
 std::string InFolder(const std::string& problem) {
   return Records::NameSource(SettingsManager::generationFolder, problem);
 }
 
-// The track is built from these long after the file was read: a location without a road would fail at every
-// frame of its race.
-void CheckFamilies(const Settings::GenerationSettings& asset) {
+// A location of another type would leave the chain without the one the file was meant for, and only that
+// absence be reported. The track is built from the families long after the file was read: a location
+// without a road would fail at every frame of its race.
+void CheckLocation(const Settings::GenerationSettings& asset) {
   const auto fail = [&](const std::string& problem) {
     throw std::runtime_error(Records::NameSource(Records::SourceOf(asset), problem));
   };
+  constexpr int kFirst = Number(Location::Type::NewYork);
+  constexpr int kLast = Number(Location::Type::Cave);
+  if (asset.location < kFirst || asset.location > kLast) {
+    fail("location: " + std::to_string(asset.location) + " is none of the location types " +
+         std::to_string(kFirst) + " to " + std::to_string(kLast));
+  }
   if (asset.data.empty()) fail("data: the location has no road");
   for (size_t i = 0; i < asset.data.size(); ++i) {
     const Managers::GenerationType& family = asset.data[i];
@@ -67,7 +74,7 @@ void LocationsManager::BuildChain() {
                    [](const auto& a, const auto& b) { return a->index < b->index; });
   Location* previous = nullptr;
   for (const auto& asset : assets) {
-    CheckFamilies(*asset);
+    CheckLocation(*asset);
     const auto [entry, added] = locations().try_emplace(static_cast<Location::Type>(asset->location), *asset);
     if (!added) {
       throw std::runtime_error(Records::NameSource(

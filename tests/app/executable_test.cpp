@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 
 #include "engine/prefs/prefs.h"
 #include "tests/support/support.h"
@@ -45,13 +49,92 @@ TEST(Executable, WithoutADisplayItBootsAloudAndPlaysARace) {
   EXPECT_THAT(run.output, ContainsRegex("race 1: (won|lost), place [0-9]+, coins [0-9]+"));
 }
 
-TEST(Executable, ABrokenSettingsFileStopsItWithTheFilesName) {
-  const std::string resources = test::TempPath("resources");
-  ASSERT_EQ(Shell("cp -r \"$(dirname " + kGame + ")/content/resources\" " + resources).status, 0);
-  std::ofstream(resources + "/Settings/settings.items.yaml") << "frames: [unclosed";
-  const Outcome run = Shell("VELORA_RESOURCES=" + resources + " " + kGame + " --headless");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.output, HasSubstr("settings.items.yaml"));
+void Rewrite(const std::string& file, const std::string& from, const std::string& to) {
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << file << " no longer holds " << from;
+  std::ofstream(file) << text.replace(at, from.size(), to);
+}
+
+// A broken resource or save stops the game before its menu, with one line that says which file to fix;
+// nothing runs after it.
+TEST(Executable, ABrokenResourceOrSaveFolderStopsItWithOneLineNamingTheFile) {
+  namespace fs = std::filesystem;
+  const std::string shipped = fs::path(VELORA_EXECUTABLE).parent_path() / "content" / "resources";
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& resources, const std::string& data)> damage;
+    bool onADisplay;     // the save is only used with a window
+    std::string locked;  // made unwritable for the run, if anything
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a settings file that does not parse",
+       [](const std::string& resources, const std::string&) {
+         std::ofstream(resources + "/Settings/settings.items.yaml") << "frames: [unclosed";
+       },
+       false, "", "settings.items.yaml"},
+      {"a settings file that is a folder",
+       [](const std::string& resources, const std::string&) {
+         fs::remove(resources + "/Settings/settings.sound.yaml");
+         fs::create_directory(resources + "/Settings/settings.sound.yaml");
+       },
+       false, "", "Settings/settings.sound.yaml is not a readable file"},
+      {"a skeleton without an animation that its widget plays",
+       [](const std::string& resources, const std::string&) {
+         Rewrite(resources + "/Skeletons/UI/MenuHighlight.yaml", "name: Idle", "name: Unplayed");
+       },
+       false, "", "Skeletons/UI/MenuHighlight.yaml: it has no animation Idle"},
+      {"a location of an unknown type",
+       [](const std::string& resources, const std::string&) {
+         Rewrite(resources + "/Settings2/Generation/0.newyork.yaml", "location: 1", "location: 42");
+       },
+       false, "", "Settings2/Generation/0.newyork.yaml: location: 42"},
+      {"a bike store without cells",
+       [](const std::string& resources, const std::string&) {
+         std::ofstream(resources + "/Json/structure.store.bikes.json")
+             << R"({"pagesCount": 1, "pages": [{"index": 0, "defaultLockedType": 1}], "cells": []})";
+       },
+       false, "", "Json/structure.store.bikes, cell 0"},
+      {"a save folder that is a file",
+       [](const std::string&, const std::string& data) { std::ofstream(data + "/velora-race") << "notes"; },
+       true, "",
+       "Cannot use the save file " + test::TempPath("data 5") + "/velora-race/prefs.db: its folder"},
+      // Last, as where it cannot be done the rest is skipped.
+      {"a save in a folder that cannot be written",
+       [](const std::string&, const std::string& data) {
+         engine::Prefs::Open(data + "/velora-race/prefs.db");
+         engine::Prefs::SetInt("coins", 7);
+         engine::Prefs::Save();
+         engine::Prefs::Close();
+       },
+       true, "velora-race", "velora-race cannot be written"},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string resources = test::TempPath("resources " + std::to_string(row));
+    const std::string data = test::TempPath("data " + std::to_string(row++));
+    fs::copy(shipped, resources, fs::copy_options::recursive);
+    fs::create_directories(data);
+    c.damage(resources, data);
+    std::optional<test::Unwritable> locked;
+    if (!c.locked.empty()) {
+      locked.emplace(data + "/" + c.locked);
+      if (!locked->held()) GTEST_SKIP() << "A folder cannot be made unwritable here: " << locked->why();
+    }
+    const Outcome run =
+        Shell((c.onADisplay ? kOnADisplay : "") + "env VELORA_RESOURCES='" + resources + "' XDG_DATA_HOME='" +
+              data + "' timeout 60 " + kGame + (c.onADisplay ? "" : " --headless"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    // The boot's steps go before it.
+    const size_t error = run.output.find("error: ");
+    ASSERT_NE(error, std::string::npos) << run.output;
+    const std::string rest = run.output.substr(error);
+    EXPECT_THAT(rest, HasSubstr(c.expected));
+    EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 1) << rest;
+  }
 }
 
 // Whether a read-only look at the live save file finds the key.

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
@@ -227,6 +230,24 @@ TEST(Resources, FindsFilesByPathInsideTheRootOnly) {
     EXPECT_THROW(Resources::Load<TextAsset>(path), std::invalid_argument) << path;
   }
   EXPECT_THAT([] { Resources::SetRoot("/no/such/folder"); }, test::ThrowsText("/no/such/folder"));
+}
+
+// A folder or a broken link in a file's place is reported when it is loaded, as what it is, not passed over.
+TEST(Resources, WhatTakesAFilesPlaceButCannotBeReadFailsToLoadByName) {
+  const std::filesystem::path root = test::TempPath("resources");
+  std::filesystem::create_directories(root / "Settings/a.yaml");
+  std::filesystem::create_directories(root / "Settings/deep");
+  std::ofstream(root / "Settings/deep/c.txt") << "read";
+  std::filesystem::create_symlink(root / "nowhere", root / "Settings/b.json");
+  Resources::SetRoot(root);
+  EXPECT_THAT(Resources::List("Settings"), ElementsAre("Settings/a", "Settings/b", "Settings/deep/c"));
+  EXPECT_THAT([] { Resources::Load<TextAsset>("Settings/a"); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::StrEq("Settings/a.yaml is not a readable file: it is a folder")));
+  EXPECT_THAT(
+      [] { Resources::Load<TextAsset>("Settings/b"); },
+      testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Settings/b.json is not a readable file")));
+  EXPECT_TRUE(Resources::Load<TextAsset>("Settings/deep/c"));
 }
 
 TEST(Log, LeavesStandardOutputToTheProgram) {

@@ -6,7 +6,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "tests/support/support.h"
@@ -35,11 +37,11 @@ void MakeDatabase(const std::string& file, const std::string& sql) {
   sqlite3_close(connection);
 }
 
-// The folder's names and contents, -wal and -shm files included.
+// The names and contents of what the folder holds, -wal and -shm files included; a folder holds "".
 std::map<std::string, std::string> Folder(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    files[entry.path().filename()] = Contents(entry.path());
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    files[entry.path().lexically_relative(folder)] = entry.is_directory() ? "" : Contents(entry.path());
   }
   return files;
 }
@@ -113,6 +115,63 @@ TEST(Prefs, AFileThatIsNoSaveIsRefusedByNameAndLeftAsItWas) {
                 testing::ThrowsMessage<std::runtime_error>(
                     AllOf(HasSubstr("Cannot use the save file " + file + ": "), HasSubstr(row.fault))));
     const auto after = Folder(folder);
+    EXPECT_TRUE(after == before) << FileNames(after);
+  }
+}
+
+// The library would say only that it cannot make a folder, naming the folder, or that it cannot open or
+// write the database.
+TEST(Prefs, ASaveWhoseFolderIsAFileOrCannotBeWrittenIsRefusedByNameAndLeftAsItWas) {
+  // A save from an earlier run, in its folder.
+  const auto savedIn = [](const std::string& folder) {
+    Prefs::Open(folder + "/prefs.db");
+    Prefs::SetInt("coins", 7);
+    Prefs::Save();
+    Prefs::Close();
+  };
+  const auto fileAt = [](const std::string& path) { std::ofstream(path) << "notes"; };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& root)> stage;
+    std::string folder;  // of the save, under the row's root
+    std::string locked;  // what is then made unwritable, if anything
+    std::string fault;   // with `root` for the row's root
+  };
+  const Case cases[] = {
+      {"the folder is a file", [&](const std::string& root) { fileAt(root + "/game"); }, "game", "",
+       "its folder root/game is a file"},
+      {"a parent is a file", [&](const std::string& root) { fileAt(root + "/data"); }, "data/game", "",
+       "its folder root/data/game cannot be made: root/data is a file"},
+      // Only these need the immutable flag where the tests run as root.
+      {"a save in a folder that cannot be written", [&](const std::string& root) { savedIn(root + "/game"); },
+       "game", "game", "its folder root/game cannot be written"},
+      {"no save in a folder that cannot be written",
+       [](const std::string& root) { fs::create_directory(root + "/game"); }, "game", "game",
+       "its folder root/game cannot be written"},
+      {"a folder that cannot be made", [](const std::string&) {}, "game", ".",
+       "its folder root/game cannot be made: root cannot be written"},
+      {"a save that cannot be written", [&](const std::string& root) { savedIn(root + "/game"); }, "game",
+       "game/prefs.db", "it cannot be written"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string root = test::TempPath(row.name);
+    fs::create_directories(root);
+    row.stage(root);
+    std::optional<test::Unwritable> locked;
+    if (!row.locked.empty()) {
+      locked.emplace(fs::path(root) / row.locked);
+      if (!locked->held()) GTEST_SKIP() << "A folder cannot be made unwritable here: " << locked->why();
+    }
+    const auto before = Folder(root);
+    const std::string file = root + "/" + row.folder + "/prefs.db";
+    std::string fault = row.fault;
+    for (size_t at = fault.find("root"); at != std::string::npos; at = fault.find("root", at + root.size()))
+      fault.replace(at, 4, root);
+
+    EXPECT_THAT([&] { Prefs::Open(file); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                                                "Cannot use the save file " + file + ": " + fault)));
+    const auto after = Folder(root);
     EXPECT_TRUE(after == before) << FileNames(after);
   }
 }

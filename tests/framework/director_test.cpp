@@ -65,6 +65,7 @@ TEST_F(DirectorTest, BootsTwoFramesPerTypeAndKeepsEarlyUsersAhead) {
                           "62: 25% Nested", "64: 50% B", "65: init B", "66: 75% C", "68: ApplicationLoaded",
                           "68: ApplicationStarted", "68: PreReset", "68: reset C", "68: reset A",
                           "68: reset B", "68: PostReset", "69: Update"));
+  EXPECT_FALSE(Director::IsBootStopped());
 }
 
 TEST_F(DirectorTest, RelaysFocusChangesAndStopsTheFramesAfterQuit) {
@@ -83,12 +84,31 @@ TEST_F(DirectorTest, RelaysFocusChangesAndStopsTheFramesAfterQuit) {
 }
 
 TEST_F(DirectorTest, AFailingInitializerEndsTheBoot) {
-  Load({StaticType<Manager<'!'>>("Velora.Managers", "Broken"),
-        StaticType<Manager<'A'>>("Velora.Managers", "A")});
-  Boot(100);
-  EXPECT_THAT(timeline, ElementsAre("0: 0% ", "60: 0% Broken"));
+  Load({StaticType<Manager<'A'>>("Velora.Managers", "A"),
+        StaticType<Manager<'!'>>("Velora.Managers", "Broken"),
+        StaticType<Manager<'B'>>("Velora.Managers", "B")});
+  Boot(62);
+  EXPECT_FALSE(Director::IsBootStopped()) << "waiting between two steps";
+  harness.Step(40);
+  EXPECT_THAT(timeline, ElementsAre("0: 0% ", "60: 0% A", "61: init A", "62: 33% Broken"));
   EXPECT_THAT(test::TakeErrors(), ElementsAre("cannot load"));
   EXPECT_FALSE(Director::IsApplicationLoaded());
+  EXPECT_TRUE(Director::IsBootStopped());
+}
+
+// The last step raises the lifecycle events and the first reset; whatever fails before them ends the boot.
+TEST_F(DirectorTest, AFailingHandlerOfDirectorStartedOrTheFirstResetStopsTheBoot) {
+  for (const char* event : {"DirectorStarted", "Reset"}) {
+    SCOPED_TRACE(event);
+    test::InChildProcess([this, event] {
+      Load({StaticType<Manager<'A'>>("Velora.Managers", "A")});
+      EventRegistry::events().at(event)->Subscribe([] { throw std::runtime_error("cannot load"); });
+      Boot(100);
+      EXPECT_THAT(test::TakeErrors(), ElementsAre("cannot load"));
+      EXPECT_FALSE(Director::IsApplicationStartedAndReset());
+      EXPECT_TRUE(Director::IsBootStopped());
+    });
+  }
 }
 
 TEST_F(DirectorTest, AnInitializerThatFailedAtAnEarlierUseEndsTheBootToo) {

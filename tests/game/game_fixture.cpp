@@ -43,7 +43,10 @@ void GameTest::Boot() {
     if (!Director::IsDirectorStarted()) return;
     for (const auto& edit : std::exchange(edits_, {})) edit();
   });
-  if (!harness.StepUntil(Director::IsApplicationStartedAndReset, kMaxBootFrames)) {
+  // As the program does, a boot that a failure stopped is not waited for.
+  harness.StepUntil([] { return Director::IsApplicationStartedAndReset() || Director::IsBootStopped(); },
+                    kMaxBootFrames);
+  if (!Director::IsApplicationStartedAndReset()) {
     throw std::runtime_error("The game did not start");
   }
 }

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "engine/resources/resources.h"
@@ -11,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOfArray;
-using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The shipped data files, as the game finds them.
@@ -39,47 +41,98 @@ void LinkTree(const fs::path& from, const fs::path& to) {
   }
 }
 
-// What a row does to the shipped text of its file.
-using Damage = std::function<std::string(std::string)>;
+// What a row does to its file, which is staged as a link to the shipped one.
+using Damage = std::function<void(const fs::path& file)>;
 
-Damage Replace(std::string from, std::string to) {
-  return [=](std::string text) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << "the shipped file no longer holds " << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+// Writes the file anew with what `change` makes of the shipped text.
+Damage Edit(std::function<std::string(std::string)> change) {
+  return [change = std::move(change)](const fs::path& file) {
+    const std::string broken = change(ReadFile(file));
+    fs::remove(file);  // the link alone
+    std::ofstream(file) << broken;
   };
 }
 
+Damage Replace(std::string from, std::string to) {
+  return Edit([=](std::string text) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "the shipped file no longer holds " << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  });
+}
+
 Damage ReplaceAll(std::string from, std::string to) {
-  return [=](std::string text) {
+  return Edit([=](std::string text) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
       text.replace(at, from.size(), to);
     }
     return text;
-  };
+  });
 }
 
 Damage Truncate(int lines) {
-  return [=](const std::string& text) {
+  return Edit([=](const std::string& text) {
     size_t end = 0;
     for (int line = 0; line < lines; ++line) end = text.find('\n', end) + 1;
     return text.substr(0, end);
-  };
+  });
 }
 
 Damage Text(std::string replacement) {
-  return [=](const std::string&) { return replacement; };
+  return Edit([=](const std::string&) { return replacement; });
 }
 
-class LoadErrors : public test::GameTest {};
+Damage Folder() {
+  return [](const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+  };
+}
 
-// Each broken file stops the start, and the error names the file beside what is wrong with it.
+class LoadErrors : public test::GameTest {
+ protected:
+  // What stopped the start, as the program reports it. The launch throws to its caller, which logs it; an
+  // error in the boot is logged where it happens.
+  std::vector<std::string> ErrorsOfTheStart() {
+    std::string thrown;
+    try {
+      Boot();
+    } catch (const std::exception& error) {
+      thrown = error.what();
+    }
+    EXPECT_FALSE(thrown.empty()) << "the game started";
+    std::vector<std::string> errors = test::TakeErrors();
+    return errors.empty() ? std::vector{thrown} : errors;
+  }
+};
+
+struct Case {
+  std::string file;
+  Damage damage;
+  std::vector<std::string> expected;  // parts of the one error line
+};
+
+// A name that every interface skeleton's widgets play, renamed in turn: each has to be checked at the start.
+std::vector<Case> RenamedAnimations() {
+  std::vector<Case> cases;
+  for (const auto& entry : fs::directory_iterator(ShippedResources() / "Skeletons/UI")) {
+    const std::string file = "Skeletons/UI/" + entry.path().filename().string();
+    std::istringstream lines(ReadFile(entry.path()));
+    constexpr std::string_view kEntry = "  - name: ";
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with(kEntry)) continue;
+      const std::string name = line.substr(kEntry.size());
+      cases.push_back({file,
+                       Replace(line + "\n", std::string(kEntry) + "Unplayed\n"),
+                       {"Bad skeleton data in " + file + ": it has no animation " + name}});
+    }
+  }
+  return cases;
+}
+
+// Each broken file stops the start with one error, which names the file beside what is wrong with it.
 TEST_F(LoadErrors, EveryErrorOfABrokenResourceFileNamesTheFile) {
-  const struct {
-    const char* file;
-    Damage damage;
-    std::vector<std::string> expected;  // parts of one error line
-  } cases[] = {
+  std::vector<Case> cases = {
       {"Json/structure.store.bikes.json",
        Text(R"({"pagesCount": 2, "pages": [{}], "cells": []})"),
        {"Json/structure.store.bikes: Fill store json properly!"}},
@@ -89,9 +142,19 @@ TEST_F(LoadErrors, EveryErrorOfABrokenResourceFileNamesTheFile) {
       {"Settings/settings.application.yaml",
        ReplaceAll("  - missionType: ", "  - missionType: 6 #"),
        {"Settings/settings.application.yaml: Mission settings for ", " mission not found"}},
+      // Every rider starts on the first cell.
+      {"Json/structure.store.bikes.json",
+       Text(R"({"pagesCount": 1, "pages": [{"index": 0, "defaultLockedType": 1}], "cells": []})"),
+       {"Json/structure.store.bikes, cell 0: it does not start filled"}},
+      {"Json/structure.store.bikes.json",
+       Replace(R"({"index": 0, "defaultState": 1,)", R"({"index": 0, "defaultState": 0,)"),
+       {"Json/structure.store.bikes, cell 0: it does not start filled"}},
       {"Settings2/Generation/0.newyork.yaml",
        Replace("location: 1", "location: 9"),
-       {"Settings2/Generation: There is no location of type 1"}},
+       {"Settings2/Generation/0.newyork.yaml: location: 9 is none of the location types 1 to 8"}},
+      {"Settings2/Generation/0.newyork.yaml",
+       Replace("location: 1", "location: 0"),
+       {"Settings2/Generation/0.newyork.yaml: location: 0 is none of the location types 1 to 8"}},
       {"Settings/settings.application.yaml",
        Replace("  - type: 1\n", "  - type: 0\n"),
        {"Settings/settings.application.yaml: The upgrade ", " has the type of an earlier one"}},
@@ -141,22 +204,31 @@ TEST_F(LoadErrors, EveryErrorOfABrokenResourceFileNamesTheFile) {
       {"Settings/settings.music.yaml",
        Text("class: Velora.NoSuchSettings\n"),
        {"Settings/settings.music.yaml: ", "\"Velora.NoSuchSettings\" is not a known settings class"}},
+      // An interface skeleton without the animations that its widgets play.
+      {"Skeletons/UI/MenuHighlight.yaml",
+       Replace("\nanimations:\n", "\nanimations: []\nunread:\n"),
+       {"Bad skeleton data in Skeletons/UI/MenuHighlight.yaml: it has no animation Idle"}},
+      {"Skeletons/UI/StripHighlight.yaml",
+       Truncate(3),
+       {"Bad skeleton data in Skeletons/UI/StripHighlight.yaml: it has no animation Idle"}},
   };
+  for (const char* name : {"application", "items", "music", "notifications", "rewards", "sound"}) {
+    const std::string file = "Settings/settings." + std::string(name) + ".yaml";
+    cases.push_back({file, Folder(), {file + " is not a readable file: it is a folder"}});
+  }
+  std::ranges::move(RenamedAnimations(), std::back_inserter(cases));
   const fs::path copies = test::TempPath("resources");
   int row = 0;
   for (const auto& [file, damage, expected] : cases) {
     SCOPED_TRACE(file);
     const fs::path root = copies / std::to_string(row++);
     LinkTree(fs::absolute(ShippedResources()), root);
-    const std::string broken = damage(ReadFile(root / file));
-    fs::remove(root / file);  // the link alone
-    std::ofstream(root / file) << broken;
+    damage(root / file);
     test::InChildProcess([&] {
       engine::Resources::SetRoot(root);
-      EXPECT_THROW(Boot(), std::exception);
       std::vector<testing::Matcher<const std::string&>> parts;
       for (const std::string& part : expected) parts.push_back(HasSubstr(part));
-      EXPECT_THAT(test::TakeErrors(), Contains(AllOfArray(parts)));
+      EXPECT_THAT(ErrorsOfTheStart(), ElementsAre(AllOfArray(parts)));
     });
   }
 }

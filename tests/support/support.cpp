@@ -1,10 +1,16 @@
 #include "tests/support/support.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -106,6 +112,46 @@ std::string TempPath(const std::string& name) {
 }
 
 std::string FixturePath(const std::string& name) { return VELORA_FIXTURES "/" + name; }
+
+namespace {
+
+// FS_IOC_SETFLAGS on the file itself; false with errno set when the file system or the process cannot.
+bool SetImmutable(const std::string& path, bool immutable) {
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return false;
+  int flags = 0;
+  bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  const int error = errno;
+  close(file);
+  errno = error;
+  return done;
+}
+
+}  // namespace
+
+Unwritable::Unwritable(std::string path) : path_(std::move(path)) {
+  immutable_ = SetImmutable(path_, true);
+  const std::string failure = immutable_ ? "" : std::strerror(errno);
+  // Anyone else is kept out by the permissions.
+  struct stat status {};
+  if (!immutable_ && geteuid() != 0 && stat(path_.c_str(), &status) == 0) {
+    mode_ = status.st_mode & 07777;
+    chmod(path_.c_str(), mode_ & ~0222u);
+  }
+  if (access(path_.c_str(), W_OK) == 0) {
+    why_ = immutable_ ? path_ + " is marked immutable but still writable"
+                      : "cannot mark " + path_ + " immutable (" + failure + ")";
+  }
+}
+
+Unwritable::~Unwritable() {
+  if (immutable_) SetImmutable(path_, false);
+  if (mode_) chmod(path_.c_str(), mode_);
+}
 
 }  // namespace test
 

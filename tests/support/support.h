@@ -28,6 +28,26 @@ std::string TempPath(const std::string& name);
 // A path under tests/fixtures.
 std::string FixturePath(const std::string& name);
 
+// Makes a file or folder unwritable until destroyed. Root writes past permissions, so it is marked immutable
+// (which needs a file system that has the flag); others lose the write permissions when that fails. `held()`
+// is false where neither worked, and `why()` says what failed.
+class Unwritable {
+ public:
+  explicit Unwritable(std::string path);
+  ~Unwritable();
+  Unwritable(const Unwritable&) = delete;
+  Unwritable& operator=(const Unwritable&) = delete;
+
+  bool held() const { return why_.empty(); }
+  const std::string& why() const { return why_; }
+
+ private:
+  std::string path_;
+  std::string why_;
+  bool immutable_ = false;
+  unsigned mode_ = 0;  // to restore, where the permissions were taken
+};
+
 // EXPECT_THAT(call, test::ThrowsText("..."))
 inline auto ThrowsText(const std::string& text) {
   return testing::ThrowsMessage<std::exception>(testing::HasSubstr(text));
