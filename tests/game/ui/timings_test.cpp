@@ -50,13 +50,13 @@ TEST_F(Timings, EachLateStepComesAfterItsWait) {
        [&growing] { return growing(*test::FindOne<Lose>().socialButtonsGroup); }, 0.45f},
       {"a loss at the line shows its social buttons", [this] { FinishRace(false, 0); },
        [&growing] { return growing(*test::FindOne<Lose>().socialButtonsGroup); }, 0.7f},
-      {"the race screen goes once the collected coins fly",
+      {"the race progress goes once the collected coins fly",
        [this] {
          FinishRace(true, 10);
          Tap(*test::FindOne<Complete>().collectButton);
        },
        [&fading] { return fading(test::FindOne<Progress>()); }, 1},
-      {"the race screen goes at once when no coins fly",
+      {"the race progress goes at once when no coins fly",
        [this] {
          FinishRace(true, 0);
          Tap(*test::FindOne<Complete>().collectButton);
