@@ -77,6 +77,21 @@ class DailyTest : public test::GameTest {
   // Lets the strip and the camera settle on the page in view.
   void Settle() { harness.Step(40); }
 
+  // Drags the strip to `page`, one item at a time, and lets the camera follow.
+  void WalkTo(int page) {
+    while (strip->currentPage != page) {
+      Drag(page > strip->currentPage ? 200.0f : -200.0f);
+      Settle();
+    }
+  }
+
+  // The garage's bay of that day; throws when the window holds none.
+  DailyRewardGarageItem& Bay(int day) {
+    GenerationGarageItem* item = garage->itemsContainer.GetItemByDay(day);
+    if (!item) throw std::runtime_error("No bay for day " + std::to_string(day));
+    return *item->garageItem;
+  }
+
   std::vector<int> WindowDays() const {
     std::vector<int> days;
     for (const GenerationGarageItem* item = garage->itemsContainer.GetFirst(); item; item = item->Next) {

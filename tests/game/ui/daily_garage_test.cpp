@@ -29,22 +29,7 @@ using Days = std::vector<int>;
 
 constexpr double kFrame = 1.0 / 60;
 
-class DailyGarage : public DailyTest {
- protected:
-  // Drags the strip to `page`, one item at a time, and lets the camera follow.
-  void WalkTo(int page) {
-    while (strip->currentPage != page) {
-      Drag(page > strip->currentPage ? 200.0f : -200.0f);
-      Settle();
-    }
-  }
-
-  DailyRewardGarageItem& Bay(int day) {
-    GenerationGarageItem* item = garage->itemsContainer.GetItemByDay(day);
-    if (!item) throw std::runtime_error("No bay for day " + std::to_string(day));
-    return *item->garageItem;
-  }
-};
+class DailyGarage : public DailyTest {};
 
 TEST_F(DailyGarage, TheWindowSlidesWithTheCameraBothWays) {
   const struct {

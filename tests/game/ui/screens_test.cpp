@@ -15,12 +15,14 @@
 #include "framework/core/director.h"
 #include "framework/entities/button.h"
 #include "framework/entities/text.h"
+#include "framework/managers/pools_manager.h"
 #include "game/flow/events.h"
 #include "game/flow/rent_manager.h"
 #include "game/flow/states_manager.h"
 #include "game/progression/counter_manager.h"
 #include "game/progression/levels_manager.h"
 #include "game/progression/locations_manager.h"
+#include "game/race/bot.h"
 #include "game/race/bots_manager.h"
 #include "game/race/characters_manager.h"
 #include "game/race/player.h"
@@ -156,6 +158,10 @@ TEST_F(ScreensTest, TheBlackSplashCoversAFinishThatWasLostCrashedOrLeadsElsewher
   auto& splash = Find<BlackSplash>();
   Entities::Player* player = PlayerManager::player();
   ASSERT_NE(player, nullptr);
+  const std::vector<Entities::Bot*> bots =
+      Velora::Managers::PoolsManager::GetPoolActiveElements<Entities::Bot>();
+  ASSERT_FALSE(bots.empty());
+  Entities::Character* boss = bots.front();
   const struct {
     const char* name;
     std::function<void()> arrange;
@@ -166,10 +172,12 @@ TEST_F(ScreensTest, TheBlackSplashCoversAFinishThatWasLostCrashedOrLeadsElsewher
       {"crashed", [player] { player->state = Entities::Character::State::Crash; }, true},
       {"location changes", [] { LocationsManager::isLocationShouldUpdate() = true; }, true},
       {"rent due", [] { CounterManager::values().gamesCount = 3; }, true},
+      // In a duel only the boss counts: one that is ahead.
       {"lost in a duel",
-       [] {
-         BotsManager::spawnedBotCount() = BotsManager::totalBotCount() - 1;
+       [player, boss] {
+         CharactersManager::characters() = {boss, player};
          LevelsManager::currentLevelType() = LevelType::PVP;
+         EXPECT_EQ(CharactersManager::GetPlayerPosition(), 2);
        },
        false},
       {"lost, but not in the finish",
