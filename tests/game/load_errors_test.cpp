@@ -145,7 +145,7 @@ TEST_F(LoadErrors, EveryErrorOfABrokenResourceFileNamesTheFile) {
       // Every rider starts on the first cell.
       {"Json/structure.store.bikes.json",
        Text(R"({"pagesCount": 1, "pages": [{"index": 0, "defaultLockedType": 1}], "cells": []})"),
-       {"Json/structure.store.bikes, cell 0: it does not start filled"}},
+       {"Json/structure.store.bikes, cell 0: it has no entry in cells, so it does not start filled"}},
       {"Json/structure.store.bikes.json",
        Replace(R"({"index": 0, "defaultState": 1,)", R"({"index": 0, "defaultState": 0,)"),
        {"Json/structure.store.bikes, cell 0: it does not start filled"}},
