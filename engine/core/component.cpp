@@ -41,7 +41,11 @@ void Component::Refresh() {
 // while it is walked.
 class Scheduler::List {
  public:
-  explicit List(int Component::*slot) : slot_(slot) {}
+  // Beyond what the game schedules at once (some seven hundred starts while it loads), so that enabling a
+  // new high of components in play grows nothing.
+  static constexpr size_t kRoom = 1024;
+
+  explicit List(int Component::*slot) : slot_(slot) { items_.reserve(kRoom); }
 
   void Add(Component& component) {
     component.*slot_ = static_cast<int>(items_.size());

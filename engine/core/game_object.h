@@ -30,8 +30,9 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string_view name) { name_ = name; }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string_view tag) { tag_ = tag; }
+  const std::string& tag() const { return *tag_; }
+  // Each tag is kept once for all objects, so that retagging a pooled object allocates nothing.
+  void SetTag(std::string_view tag);
   int layer() const { return layer_; }
   void SetLayer(int layer);
 
@@ -127,7 +128,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
 
-  explicit GameObject(std::string_view name) : name_(name), transform_(*this) {}
+  explicit GameObject(std::string_view name);
 
   template <class T>
   static constexpr uint8_t OverriddenHooks() {
@@ -151,7 +152,7 @@ class GameObject final : public Object {
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
   std::string name_;
-  std::string tag_ = "Untagged";
+  const std::string* tag_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;

@@ -61,6 +61,8 @@ class Transform : public Object {
 
   Transform* parent() const { return parent_; }
   const std::vector<Transform*>& children() const { return children_; }
+  // Room for that many children in all, so that adding them allocates nothing.
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   // Becomes the last child of `parent` (null: a scene root), keeping the world pose or the local values.
   void SetParent(Transform* parent, bool keepWorld);
   // True for the transform itself too.

@@ -60,6 +60,11 @@ void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
   Invalidate();
 }
 
+void MeshCollider::Prepare() const {
+  physics::Geometry geometry;
+  Describe(geometry, Vector3::One());
+}
+
 Vector3 MeshCollider::Describe(physics::Geometry& geometry, Vector3 scale) const {
   const RigidBody* owner = body();
   geometry.SetMesh(mesh_, scale, convex_ || (owner && !owner->isKinematic()));

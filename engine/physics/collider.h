@@ -129,6 +129,9 @@ class MeshCollider final : public Collider {
   // The mesh is read by the next query or physics stage; after editing it later than that, set it again.
   void SetMesh(std::shared_ptr<const Mesh> mesh);
   bool convex() const { return convex_; }
+  // Works out the shape of the mesh as it is now, which a collider that is off leaves to the frame that
+  // first turns it on.
+  void Prepare() const;
 
  private:
   Vector3 Describe(physics::Geometry& geometry, Vector3 scale) const override;

@@ -8,6 +8,10 @@
 
 namespace engine::physics {
 
+// The physics keeps its lists at this room from the start. A race has a few dozen colliders moving, touching
+// or waiting at once, so no high-water mark of play grows them.
+constexpr size_t kListRoom = 256;
+
 // The bounds of all colliders, in flat lists by layer. For the few hundred of a scene, scanning the wanted
 // layers is as quick as walking a tree, and moving a collider costs one write.
 class FixtureIndex {
@@ -21,6 +25,7 @@ class FixtureIndex {
       Remove(fixture);
       fixture.bucket = bucket;
       fixture.slot = buckets_[bucket].size();
+      if (buckets_[bucket].capacity() == 0) buckets_[bucket].reserve(kListRoom);
       buckets_[bucket].emplace_back();
       occupied_ |= uint64_t{1} << bucket;
     }

@@ -50,7 +50,13 @@ struct Fixture {
 };
 
 struct Body {
-  Body(RigidBody& component, bool isKinematic) : owner(component), kinematic(isKinematic) {}
+  // Room for the colliders of any body the game makes, so that one that first takes part in play (a prop
+  // split off a stack, say) grows nothing.
+  static constexpr size_t kFixtureRoom = 4;
+
+  Body(RigidBody& component, bool isKinematic) : owner(component), kinematic(isKinematic) {
+    fixtures.reserve(kFixtureRoom);
+  }
 
   static Body* Of(RigidBody* body) { return body ? body->body_.get() : nullptr; }
   bool IsDynamic() const { return live && !kinematic; }

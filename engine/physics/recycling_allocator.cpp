@@ -18,6 +18,14 @@ struct FreeBlock {
 
 // List n holds blocks of at least 2^n bytes; larger ones go back to the heap.
 constexpr size_t kListCount = 21;
+// Pairs of bodies hold small blocks for as long as they last, and a race keeps up to about three hundred of
+// one size at once. The lists of small blocks are stocked beyond that from the start, so that a new high of
+// pairs (a stack knocked over beside a crash) does not reach the heap in play.
+constexpr size_t kFirstStockedList = 4;  // 16 bytes, the heap's smallest block
+constexpr size_t kSmallLists = 10;       // blocks of up to 512 bytes
+constexpr int kSmallStock = 384;
+constexpr size_t kStockedLists = 12;  // up to 2 KB, which convex hulls take some dozens of
+constexpr int kLargeStock = 64;
 constinit FreeBlock* freeLists[kListCount] = {};
 
 void* Allocate(size_t size) {
@@ -37,6 +45,12 @@ void Release(void* block) {
 
 }  // namespace
 
-void InstallRecyclingAllocator() { btAlignedAllocSetCustom(Allocate, Release); }
+void InstallRecyclingAllocator() {
+  btAlignedAllocSetCustom(Allocate, Release);
+  for (size_t list = kFirstStockedList; list < kStockedLists; ++list) {
+    const int stock = list < kSmallLists ? kSmallStock : kLargeStock;
+    for (int i = 0; i < stock; ++i) Release(std::malloc(size_t{1} << list));
+  }
+}
 
 }  // namespace engine::physics

@@ -97,7 +97,10 @@ class Solver::BulletWorld : private WorldParts, public btDiscreteDynamicsWorld {
   void saveKinematicState(btScalar) override {}
 };
 
-Solver::Solver() = default;
+Solver::Solver() {
+  bodies_.reserve(kListRoom);
+  standIns_.reserve(kListRoom);
+}
 Solver::~Solver() = default;
 
 void Solver::Track(Body& body) {

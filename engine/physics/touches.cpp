@@ -38,6 +38,12 @@ class Audience {
 
 }  // namespace
 
+Touches::Touches() {
+  moved_.reserve(kListRoom);
+  touches_.reserve(kListRoom);
+  begun_.reserve(kListRoom);
+}
+
 void Touches::Touch::WakeBodies() const {
   if (first->collider.isTrigger() || second->collider.isTrigger()) return;
   if (first->body) first->body->Wake();

@@ -9,6 +9,8 @@ namespace engine::physics {
 // The pairs of colliders that touch. Only pairs with a changed collider are tested again.
 class Touches {
  public:
+  Touches();
+
   void NoteMoved(Fixture& fixture);
   // Ends the fixture's touches, so that it enters anew when it comes back.
   void Forget(Fixture& fixture);

@@ -23,6 +23,7 @@ World& World::Get() { return Immortal<World>(); }
 
 World::World() {
   matrix_.fill(kAllLayers);
+  queued_.reserve(kListRoom);
   InstallRecyclingAllocator();
   Loop::AddSystem(Stage::Physics, [] { Get().Step(); });
 }

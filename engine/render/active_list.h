@@ -29,7 +29,10 @@ class ActiveList : public Base {
   }
 
  private:
+  // Room for more than a race shows at once, so that a new high (one more trail, a chunk's renderers)
+  // grows nothing in play.
   struct Instances {
+    Instances() { list.reserve(1024); }
     std::vector<T*> list;
   };
 

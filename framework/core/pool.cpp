@@ -22,6 +22,12 @@ void Pool::CreateElement() {
   element.Dispose(false);
   element.SetPoolIndex(capacity++);
   elements.push_back(&element);
+  // Room for every clone to be out, so that handing out an idle one never grows the list.
+  activeElements.reserve(elements.capacity());
+}
+
+void Pool::Reserve(int clones) {
+  while (capacity < clones) CreateElement();
 }
 
 Node& Pool::Take() {

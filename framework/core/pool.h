@@ -19,6 +19,8 @@ class Pool {
   void CreateStartElements();
   // Adds one idle clone.
   void CreateElement();
+  // Adds idle clones until there are `clones` in all, so that handing out that many makes none in play.
+  void Reserve(int clones);
 
   // Hands out an element: `preCreate(T&)` while it is still inactive, then OnCreate, then Subscribe. When
   // `preCreate` or OnCreate throws, the element goes back. Throws std::bad_cast unless the elements are Ts.

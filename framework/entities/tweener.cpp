@@ -10,8 +10,6 @@
 namespace Velora::Entities {
 namespace {
 
-constexpr size_t kListedBeforePruning = 8;
-
 // Over a copy, because the callbacks of a killed sequence may start and stop others.
 template <class Visitor>
 void ForEachNewestFirst(const std::vector<TweenSequence>& sequences, Visitor visit) {
@@ -21,6 +19,10 @@ void ForEachNewestFirst(const std::vector<TweenSequence>& sequences, Visitor vis
 }
 
 }  // namespace
+
+// At the making of the entity, which for a pooled one is while loading, so that its first tweens in play
+// grow nothing.
+Tweener::Tweener() { sequences.reserve(kListedBeforePruning); }
 
 TweenSequence Tweener::GetSequence() { return sequence ? sequence : CreateSequence(); }
 

@@ -47,6 +47,8 @@ class Tweener : public Base {
   // Reserved for press feedback, which StopTweens lets finish.
   static constexpr std::string_view kButtonAnimation = "button.animation";
 
+  Tweener();
+
   // Movement: the anchored position of a UI rectangle, else the local position.
   virtual Tween Move(float time, Vector3 point);
   virtual Tween Move(float time, float x, float y, float z);
@@ -172,6 +174,9 @@ class Tweener : public Base {
   void OnDisable() override;
 
  private:
+  // The list is pruned of dead sequences whenever it is full, and never kept shorter than this.
+  static constexpr size_t kListedBeforePruning = 8;
+
   Tween AppendTween(Tween built);
 
   std::vector<TweenSequence> sequences;

@@ -103,6 +103,8 @@ void MusicManager::ChangeTheme(const Reference* newTheme) {
     return;
   }
   current->StopTween(musicChangeTweenName, false);
+  // Decoded at the change of screen, not in the frame of the race in which the fade may end.
+  if (newTheme->clip) newTheme->clip->data();
   current->Sequence({current->Volume(fade, 0), current->Finish([newTheme, fade] {
                        if (Audio::Entities::Node* playing = music().get()) playing->Stop();
                        UnloadLocationMusicExcept(CurrentLocationType());

@@ -12,6 +12,12 @@ engine::Transform* SoundTranslator::playerTransform() {
   return player ? &player->transform() : nullptr;
 }
 
+// The sound manager hangs the zone's loop on it, which must not grow the list of children in play.
+void SoundTranslator::OnAwake() {
+  Entity::OnAwake();
+  transform().ReserveChildren(1);
+}
+
 void SoundTranslator::OnCreate() {
   Entity::OnCreate();
   isPlayerInZone = false;

@@ -18,6 +18,7 @@ class SoundTranslator : public Entity, public IPoolable {
   // Null while there is no player.
   static engine::Transform* playerTransform();
 
+  void OnAwake() override;
   void OnCreate() override;
   // Tells the bus the player left, whether or not the player was inside.
   void OnDispose() override;

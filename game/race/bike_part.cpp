@@ -35,9 +35,11 @@ void BikePart::OnAwake() {
   currentMeshCollider = gameObject().GetComponent<MeshCollider>();
   if (currentMeshCollider) {
     defaultMesh = currentMeshCollider->mesh();
+    currentMeshCollider->Prepare();
     combinedMesh = std::make_shared<engine::Mesh>();
-    // A dry run with every part attached, so that no crash has to grow the mesh.
+    // A dry run with every part attached, so that no crash has to grow the mesh or its shape.
     CombineChildrenColliders();
+    currentMeshCollider->Prepare();
     currentMeshCollider->SetMesh(defaultMesh);
     combinedMesh->Clear();
   }

@@ -55,6 +55,8 @@ void ArrowsPreset::Paint(int index, Rgba color) {
 void CrowdBot::OnAwake() {
   animator = gameObject().GetComponentInChildren<engine::Animator>();
   renderer = gameObject().GetComponentInChildren<engine::Renderer>();
+  for (size_t i = 0; i < kTextures.size(); ++i)
+    textures[i] = engine::Resources::Load<engine::Texture>(kTextures[i]);
 }
 
 void CrowdBot::OnEnable() {

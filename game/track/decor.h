@@ -47,6 +47,10 @@ class CrowdBot : public Entity {
   engine::Animator* animator = nullptr;
   engine::Renderer* renderer = nullptr;
   engine::PropertyBlock block;
+
+ private:
+  // Held from the start, so that no showing builds one, nor does a change of location drop one.
+  std::array<std::shared_ptr<engine::Texture>, kTextures.size()> textures;
 };
 
 }  // namespace Velora::Application::Entities

@@ -1,5 +1,6 @@
 #include "game/track/generation_manager.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "framework/core/events.h"
@@ -10,6 +11,8 @@
 #include "game/progression/levels_manager.h"
 #include "game/progression/locations_manager.h"
 #include "game/track/generator.h"
+#include "game/track/preset_constructor.h"
+#include "game/track/traffic.h"
 
 namespace Velora::Application::Managers {
 
@@ -20,6 +23,22 @@ const GenerationType* FindFamily(const PresetInfo* road) {
     if (family.road.get() == road) return &family;
   }
   return nullptr;
+}
+
+using Room = Entities::PresetConstructor::Room;
+
+void Raise(Room& room, const PresetList& records) {
+  for (const auto& record : records) {
+    if (record) room.Raise(Room::Of(*record));
+  }
+}
+
+// Of one generator: from the generation point ahead of the camera to its clear line behind, with one more
+// that is placed before the one it replaces is cleared.
+size_t ChunksOut(const Entities::Generator& generator) {
+  const float span =
+      GenerationManager::distance() + generator.GetClearDistance() + Entities::PresetConstructor::kLength;
+  return static_cast<size_t>(std::ceil(span / Entities::PresetConstructor::kLength)) + 1;
 }
 
 }  // namespace
@@ -119,6 +138,44 @@ void GenerationManager::OnReset() {
     types().clear();
     locationShouldChange() = false;
     InitializeTypes();
+  }
+  PrepareChunks();
+}
+
+// Between races, so that generating the location's track allocates nothing in play: each chunk keeps room
+// for the largest record, and each pool of elements has clones for as many chunks as can be out at once,
+// each the largest of its kind.
+void GenerationManager::PrepareChunks() {
+  Room road, decoration, content;
+  for (const GenerationType& family : types()) {
+    if (family.road) road.Raise(Room::Of(*family.road));
+    Raise(decoration, family.decorations);
+    Raise(content, family.contents);
+  }
+  const auto& tutorial = SettingsManager::settings();
+  Raise(road, tutorial.roads);
+  Raise(decoration, tutorial.decorations);
+  Raise(content, tutorial.contents);
+
+  Room most = road;
+  most.Raise(decoration);
+  most.Raise(content);
+  Entities::PresetConstructor::MakeRoom(most);
+
+  for (const auto& generator : generators()) generator->generatedItems.reserve(ChunksOut(*generator));
+  // Road, decoration, content, finish, following trains.
+  const size_t roads = ChunksOut(*generators()[0]);
+  const size_t decorations = ChunksOut(*generators()[1]);
+  const size_t contents = ChunksOut(*generators()[2]);
+  Room out;
+  out.Add(road, roads);
+  out.Add(decoration, decorations);
+  out.Add(content, contents);
+  Entities::PresetConstructor::ReserveClones(out, roads + decorations + contents);
+  // One train for each road chunk within the trains' reach.
+  if (Entities::GeneratorFollowingTrains::IsOn()) {
+    Velora::Managers::PoolsManager::GetPool<Entities::TrainFollowing>().Reserve(
+        static_cast<int>(ChunksOut(*generators()[4])));
   }
 }
 

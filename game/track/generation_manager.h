@@ -55,6 +55,7 @@ class GenerationManager : public StaticClass<GenerationManager> {
   static void InitializeGenerators();
 
   static void OnReset();
+  static void PrepareChunks();
   static void OnPostReset() { UpdateGeneration(); }
   static void OnFinishState();
   static void OnLocationChanged() { locationShouldChange() = true; }

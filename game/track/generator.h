@@ -97,6 +97,9 @@ class GeneratorFinish : public Generator {
 // The trains that run beside the road on the beach.
 class GeneratorFollowingTrains : public Generator {
  public:
+  // Whether the current location has them.
+  static bool IsOn();
+
   void OnGenerationGenerateRequest() override;
   float GetClearDistance() const override { return 80; }
 

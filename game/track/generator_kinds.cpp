@@ -89,8 +89,12 @@ void GeneratorFinish::ClearItems() {
   ClearBehindCamera([](const Node& item) { return item.GetPositionZ(); });
 }
 
+bool GeneratorFollowingTrains::IsOn() {
+  return Managers::LocationsManager::GetCurrentLocation().GetType() == Managers::Location::Type::Beach;
+}
+
 void GeneratorFollowingTrains::OnGenerationGenerateRequest() {
-  if (Managers::LocationsManager::GetCurrentLocation().GetType() != Managers::Location::Type::Beach) return;
+  if (!IsOn()) return;
   // In generation distances: far enough back to be behind the camera.
   constexpr float kOvertakingStart = 1.5f;
   auto& train = PoolsManager::CreateElement<TrainFollowing>();

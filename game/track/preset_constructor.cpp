@@ -1,5 +1,7 @@
 #include "game/track/preset_constructor.h"
 
+#include <algorithm>
+
 #include "game/progression/levels_manager.h"
 #include "game/track/collectables.h"
 #include "game/track/props.h"
@@ -22,7 +24,106 @@ void DisposeAndEmpty(Lists&... lists) {
   (lists.clear(), ...);
 }
 
+template <class T>
+void ForEachClone(void (*visit)(T&)) {
+  if (!Velora::Managers::PoolsManager::HasPool<T>()) return;
+  for (Node* clone : Velora::Managers::PoolsManager::GetPool<T>().GetElements()) visit(*clone->As<T>());
+}
+
+template <class T>
+void ReservePool(size_t count) {
+  if (Velora::Managers::PoolsManager::HasPool<T>())
+    Velora::Managers::PoolsManager::GetPool<T>().Reserve(static_cast<int>(count));
+}
+
+// Applies `combine` to each pair of counts of two rooms.
+template <class Visitor>
+void ForEachCount(PresetConstructor::Room& room, const PresetConstructor::Room& other, Visitor combine) {
+  for (auto field : {&PresetConstructor::Room::meshes, &PresetConstructor::Room::boxColliders,
+                     &PresetConstructor::Room::meshColliders, &PresetConstructor::Room::coins,
+                     &PresetConstructor::Room::gems, &PresetConstructor::Room::carSpawners,
+                     &PresetConstructor::Room::trainSpawners, &PresetConstructor::Room::boxPresets,
+                     &PresetConstructor::Room::boxes, &PresetConstructor::Room::barriers,
+                     &PresetConstructor::Room::barrels}) {
+    combine(room.*field, other.*field);
+  }
+  room.boxesPerStack = std::max(room.boxesPerStack, other.boxesPerStack);
+}
+
 }  // namespace
+
+PresetConstructor::Room PresetConstructor::Room::Of(const PresetInfo& record) {
+  Room room{.meshes = record.meshesInfo.size(),
+            .boxColliders = record.boxCollidersInfo.size(),
+            .meshColliders = record.meshCollidersInfo.size(),
+            .coins = record.coinsInfo.size(),
+            .gems = record.gemsInfo.size(),
+            .carSpawners = record.carSpawnersInfo.size(),
+            .trainSpawners = record.trainSpawnersInfo.size(),
+            .boxPresets = record.boxPresetsInfo.size(),
+            .barriers = record.barriersInfo.size(),
+            .barrels = record.barrelsInfo.size()};
+  for (const auto& stack : record.boxPresetsInfo) {
+    room.boxes += stack.boxesInfo.size();
+    room.boxesPerStack = std::max(room.boxesPerStack, stack.boxesInfo.size());
+  }
+  return room;
+}
+
+void PresetConstructor::Room::Raise(const Room& other) {
+  ForEachCount(*this, other, [](size_t& count, size_t more) { count = std::max(count, more); });
+}
+
+void PresetConstructor::Room::Add(const Room& other, size_t times) {
+  ForEachCount(*this, other, [times](size_t& count, size_t more) { count += more * times; });
+}
+
+size_t PresetConstructor::Room::Children() const {
+  return meshes + boxColliders + meshColliders + coins + gems + carSpawners + trainSpawners + boxPresets +
+         barriers + barrels + (boxes > 0 ? 1 : 0);
+}
+
+PresetConstructor::Room& PresetConstructor::room() {
+  static Room largest;
+  return largest;
+}
+
+void PresetConstructor::MakeRoom(const Room& most) {
+  room().Raise(most);
+  ForEachClone<PresetConstructor>([](PresetConstructor& chunk) { chunk.Reserve(); });
+  ForEachClone<BoxPreset>([](BoxPreset& stack) { stack.ReserveBoxes(room().boxesPerStack); });
+}
+
+void PresetConstructor::ReserveClones(const Room& out, size_t chunks) {
+  ReservePool<PresetConstructor>(chunks);
+  ReservePool<GenerationMesh>(out.meshes);
+  ReservePool<GenerationBoxCollider>(out.boxColliders);
+  ReservePool<GenerationMeshCollider>(out.meshColliders);
+  ReservePool<Barrier>(out.barriers);
+  ReservePool<Barrel>(out.barrels);
+  ReservePool<Coin>(out.coins);
+  ReservePool<Gem>(out.gems);
+  ReservePool<CarSpawner>(out.carSpawners);
+  ReservePool<TrainSpawner>(out.trainSpawners);
+  ReservePool<BoxPreset>(out.boxPresets);
+  ReservePool<Box>(out.boxes);
+}
+
+void PresetConstructor::Reserve() {
+  const Room& most = room();
+  generationMeshes.reserve(most.meshes);
+  generationBoxColliders.reserve(most.boxColliders);
+  generationMeshColliders.reserve(most.meshColliders);
+  generationCoins.reserve(most.coins);
+  generationGems.reserve(most.gems);
+  generationCarSpawners.reserve(most.carSpawners);
+  generationTrainSpawners.reserve(most.trainSpawners);
+  generationBoxPresets.reserve(most.boxPresets);
+  generationBoxes.reserve(most.boxes);
+  generationBarriers.reserve(most.barriers);
+  generationBarrels.reserve(most.barrels);
+  transform().ReserveChildren(ownChildren + most.Children());
+}
 
 template <class T>
 T& PresetConstructor::Add(Elements<T>& list) {
@@ -36,6 +137,12 @@ T& PresetConstructor::Add(Elements<T>& list, const PresetInfo::PRInfo& prInfo) {
   T& element = CreateElement<T>(prInfo);
   list.push_back(&element);
   return element;
+}
+
+void PresetConstructor::OnAwake() {
+  GenerationItem::OnAwake();
+  ownChildren = transform().children().size();
+  Reserve();
 }
 
 void PresetConstructor::OnDispose() {
@@ -67,6 +174,7 @@ void PresetConstructor::GeneratePreset(PresetInfo& presetInfo) {
 
   for (const auto& info : presetInfo.GetAllBoxPresetInfo()) {
     BoxPreset& stack = Add(generationBoxPresets, info.parentInfo);
+    stack.ReserveBoxes(room().boxesPerStack);  // a stack made since the room was last set
     for (const auto& pose : info.boxesInfo) Add(generationBoxes, pose).SetParent(&stack, false);
   }
 

@@ -27,6 +27,29 @@ class PresetConstructor : public GenerationItem {
 
   static constexpr float kLength = 50.4f;
 
+  // How many of each element records place: those of one record, the most of several, or a total.
+  struct Room {
+    static Room Of(const PresetInfo& record);
+    // Each count to the larger of the two.
+    void Raise(const Room& other);
+    // Each count plus `times` the other's; the most boxes on one stack to the larger.
+    void Add(const Room& other, size_t times);
+    // Of a chunk, a box on its way to its stack included.
+    size_t Children() const;
+
+    size_t meshes = 0, boxColliders = 0, meshColliders = 0, coins = 0, gems = 0, carSpawners = 0,
+           trainSpawners = 0, boxPresets = 0, boxes = 0, barriers = 0, barrels = 0;
+    size_t boxesPerStack = 0;  // besides a stack's own parts
+  };
+
+  // Building a chunk from a record within `most` grows no list: every chunk and box stack keeps that room,
+  // those made later included.
+  static void MakeRoom(const Room& most);
+  // Idle clones for `chunks` chunks and the elements `out` counts, so that they can all be out at once
+  // without cloning in play.
+  static void ReserveClones(const Room& out, size_t chunks);
+
+  void OnAwake() override;
   void OnDispose() override;
   int GetPoolStartElementsCount() const override { return 4; }
   Vector3 GetSize() const override { return {0, 0, kLength}; }
@@ -56,6 +79,9 @@ class PresetConstructor : public GenerationItem {
   Elements<Barrel> generationBarrels;
 
  private:
+  static Room& room();
+  void Reserve();
+
   template <class T>
   T& CreateChild() {
     T& element = Velora::Managers::PoolsManager::CreateElement<T>();
@@ -66,6 +92,8 @@ class PresetConstructor : public GenerationItem {
   T& Add(Elements<T>& list);
   template <class T>
   T& Add(Elements<T>& list, const PresetInfo::PRInfo& prInfo);
+
+  size_t ownChildren = 0;  // those of the template
 };
 
 }  // namespace Velora::Application::Entities

@@ -58,6 +58,7 @@ void Box::OnCreate() {
 }
 
 void BoxPreset::OnAwake() {
+  ownParts = transform().children().size();
   meshRenderer = &GetOrAdd<engine::MeshRenderer>(gameObject());
   boxCollider = &GetOrAdd<engine::BoxCollider>(gameObject());
   CombineMesh();

@@ -64,6 +64,8 @@ class BoxPreset : public Entity, public IPoolable {
   virtual void CombineMesh();
   void SetCombined() { ShowAsOne(true); }
   void SetUncombined() { ShowAsOne(false); }
+  // Room for that many pooled boxes besides the stack's own parts.
+  void ReserveBoxes(size_t count) { transform().ReserveChildren(ownParts + count); }
 
   engine::MeshRenderer* meshRenderer = nullptr;
   engine::BoxCollider* boxCollider = nullptr;
@@ -73,6 +75,7 @@ class BoxPreset : public Entity, public IPoolable {
   void ShowAsOne(bool asOne);
 
   std::shared_ptr<engine::Mesh> combinedMesh;
+  size_t ownParts = 0;
 };
 
 }  // namespace Velora::Application::Entities

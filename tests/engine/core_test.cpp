@@ -185,6 +185,23 @@ TEST(Loop, TogglingAndMovingObjectsAllocatesNothingOnceWarm) {
   EXPECT_EQ(test::CountAllocations(cycle), 0);
 }
 
+TEST(GameObject, RetaggingAPooledObjectAllocatesNothingOnceItsTagsAreKnown) {
+  Harness harness;
+  GameObject& first = GameObject::Create("first");
+  GameObject& second = GameObject::Create("second");
+  EXPECT_EQ(first.tag(), "Untagged");
+  first.SetTag("TrampolineMiddle");  // longer than a string holds in place
+  EXPECT_EQ(test::CountAllocations([&] {
+              second.SetTag("TrampolineMiddle");
+              first.SetTag("Untagged");
+              first.SetTag("TrampolineMiddle");
+            }),
+            0);
+  EXPECT_EQ(first.tag(), "TrampolineMiddle");
+  EXPECT_EQ(second.tag(), "TrampolineMiddle");
+  EXPECT_EQ(Scene::FindWithTag("TrampolineMiddle"), &first);
+}
+
 TEST(Handle, ReadsAsNullAfterExpiryAndNeverReachesASlotsNextObject) {
   Harness harness;
   GameObject& pooled = GameObject::Create("pooled");

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "tests/engine/physics_scene.h"
+#include "tests/support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -154,6 +155,28 @@ TEST_F(PhysicsQuery, SeesEveryChangeWithoutAFramePassing) {
     combined->Add(Mesh::Box(), {}, {{-2, height, 0}}).Add(Mesh::Box(), {}, {{2, height, 0}});
     EXPECT_NEAR(HeightAt(0, 0), height + 0.5f, 2e-3f);
   }
+}
+
+// A crash turns on a collider whose mesh changed while it was off; preparing it beforehand takes the work and
+// the room out of that frame.
+TEST_F(PhysicsQuery, APreparedHullIsTurnedOnAndChangedWithoutAllocating) {
+  Slab();
+  const Mesh box = Mesh::Box();
+  const auto combined = std::make_shared<Mesh>();
+  combined->Add(box, {}, {{-2, 3, 0}}).Add(box, {}, {{2, 3, 0}});
+  auto& hull = Place("hull", kGround, {}).AddComponent<MeshCollider>(combined, true);
+  hull.SetEnabled(false);
+  harness.Step();
+  hull.Prepare();
+  EXPECT_EQ(test::CountAllocations([&] {
+              combined->Clear();
+              combined->Add(box, {}, {{-2, 5, 0}}).Add(box, {}, {{2, 5, 0}});
+              hull.SetMesh(combined);
+              hull.SetEnabled(true);
+              HeightAt(0, 0);
+            }),
+            0);
+  EXPECT_NEAR(HeightAt(0, 0), 5.5f, 2e-3f);
 }
 
 }  // namespace

@@ -109,6 +109,26 @@ TEST_F(PoolTest, GrowsByOneAndReusesTheReturnedElement) {
   EXPECT_EQ(probes().capacity, 3);
 }
 
+TEST_F(PoolTest, ReservedClonesWaitIdleAndAreHandedOutWithoutAllocating) {
+  Pool& coins = PoolsManager::GetPool<Coin>();
+  Node& out = coins.Create();
+  coins.Reserve(4);
+  coins.Reserve(2);
+  EXPECT_EQ(coins.capacity, 4);
+  EXPECT_EQ(coins.count, 1);
+  EXPECT_THAT(coins.GetActiveElements(), ElementsAre(&out));
+  for (int i = 0; i < coins.capacity; ++i) {
+    EXPECT_EQ(coins.Element(i).GetPoolIndex(), i);
+    EXPECT_EQ(coins.Element(i).gameObject().activeSelf(), i == 0);
+  }
+  EXPECT_EQ(test::CountAllocations([&coins] {
+              for (int i = 0; i < 3; ++i) coins.Create();
+            }),
+            0);
+  EXPECT_EQ(coins.capacity, 4);
+  EXPECT_EQ(coins.count, 4);
+}
+
 TEST_F(PoolTest, RefusedRequestsLeaveThePoolIntact) {
   Node& returned = probes().Create();
   probes().Create();

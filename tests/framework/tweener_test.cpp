@@ -157,6 +157,16 @@ TEST_F(TweenerTest, ASteadyStreamOfSequencesAllocatesNothing) {
   EXPECT_LE(e.GetTweens().size(), 32u);
 }
 
+TEST_F(TweenerTest, TheFirstSequencesOfAFreshEntityAllocateNothing) {
+  e.Sequence({e.Scale(0.05f, 2)});
+  harness.Step(10);  // the tween library's own first use
+  Tweener& fresh = engine::GameObject::Create("fresh").AddComponent<Tweener>();
+  EXPECT_EQ(test::CountAllocations([&fresh] {
+              for (int i = 0; i < 4; ++i) fresh.Sequence({fresh.Scale(0.05f, 2)});
+            }),
+            0);
+}
+
 TEST_F(TweenerTest, ATimerRenewedAfterEachRunIsWarmFromItsSecondRun) {
   const auto renew = [this](int times) {
     for (int i = 0; i < times; ++i) {

@@ -207,13 +207,14 @@ TEST_F(WholeRaceTest, EveryLocationIsRacedInTurnAndFramesHardlyEverAllocate) {
     EXPECT_EQ(static_cast<int>(LocationsManager::GetCurrentLocation().GetType()), type);
     for (int frame = 0; frame < kMaxRaceFrames && CurrentState() == State::Game; ++frame) {
       const bool allocated = test::CountAllocations([this] { harness.Step(); }) > 0;
-      if (type <= 3) continue;  // the pools are still growing
+      if (type == 1) continue;  // first uses: caches, and the highs of Bullet's arrays
       ++frames;
       allocatingFrames += allocated;
     }
     RunTo(State::Finish);
   }
-  EXPECT_LT(allocatingFrames, frames / 50);
+  // The frames that end the races, which save the progress, and a rare first use.
+  EXPECT_LE(allocatingFrames, frames / 1000);
 }
 
 }  // namespace

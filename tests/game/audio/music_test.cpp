@@ -235,6 +235,25 @@ TEST_F(MusicTest, OnlyTheCurrentLocationThemeStaysLoaded) {
   EXPECT_FALSE(themes.at(Location::Type::Beach)->clip->isLoaded());
 }
 
+// Decoding a theme takes milliseconds, which the change of screen can spare and a frame of the race that the
+// fade runs into cannot.
+TEST_F(MusicTest, ACrossFadeDecodesTheNextThemeAtTheChangeNotWhenItStarts) {
+  engine::Resources::Register("Audio/Music/Beach", [] {
+    const auto decoded = SilentClip("Beach");
+    auto clip = std::make_shared<engine::AudioClip>([decoded] { return *decoded->data(); },
+                                                    [] { return kThemeSeconds; });
+    clip->name = "Beach";
+    return clip;
+  });
+  SetLocation(Location::Type::Beach);
+  Events::LocationChanged.Call();
+  const auto& beach = *MusicManager::locationThemes().at(Location::Type::Beach)->clip;
+  EXPECT_EQ(Theme(), "NewYork");
+  EXPECT_TRUE(beach.decoded());
+  harness.StepSeconds(kFade + 0.05f);
+  EXPECT_EQ(Theme(), "Beach");
+}
+
 TEST_F(MusicTest, LevelTypesAndMapAmbiences) {
   const auto themeAfter = [this](auto raise) {
     raise();

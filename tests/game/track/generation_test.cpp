@@ -326,5 +326,34 @@ TEST_F(GenerationTest, ATrainThatEndedItsRunIsNeitherShiftedNorClearedInItsNextL
   }
 }
 
+// A boosted rider's, in units a frame.
+constexpr float kTopSpeed = 1;
+
+// Clones of the chunks and of what they hold.
+int TrackClones() {
+  int clones = 0;
+  for (const auto& pool : PoolsManager::pools()) {
+    if (!pool->GetReference().As<MovingObject>() || pool->GetReference().As<TrainFollowing>())
+      clones += pool->capacity;
+  }
+  return clones;
+}
+
+// The reset that brings a location readies as many clones as its chunks can have out at once, so that even
+// its first race clones nothing for the track. Traffic is cloned as it crosses.
+TEST_F(GenerationTest, TheResetThatBringsALocationReadiesEveryCloneOfItsTrack) {
+  BootToMenu();
+  for (const auto& [type, location] : LocationsManager::GetLocations()) {
+    if (!location.GetSettings()) continue;
+    MoveTo(type);
+    const int clones = TrackClones();
+    for (float z = 0; z < LevelsManager::GetLevelLength(); z += kTopSpeed) {
+      MoveCamera(z);
+      harness.Step();
+    }
+    EXPECT_EQ(TrackClones(), clones) << location.GetSettings()->name;
+  }
+}
+
 }  // namespace
 }  // namespace Velora::Application::Entities
