@@ -1,6 +1,7 @@
 #include "engine/backend/window/canvas_pass.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/backend/window/shapes.h"
 #include "engine/core/input.h"
@@ -48,10 +49,22 @@ std::shared_ptr<Texture> PaintDisc() {
   });
 }
 
+// Beyond its edges the atlas holds other pictures, where the texture itself would clamp.
+bool SamplesWithinEdges(const Mesh& shape) {
+  return std::ranges::all_of(shape.vertices(), [](const Vertex& vertex) {
+    return vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1;
+  });
+}
+
+bool SameContents(const Mesh& a, const Mesh& b) {
+  return a.indices() == b.indices() && a.vertices().size() == b.vertices().size() &&
+         std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(Vertex)) == 0;
+}
+
 }  // namespace
 
-CanvasPass::CanvasPass(Painter& painter, Font& font, ScenePass& scene)
-    : painter_(painter), font_(font), scene_(scene), disc_(PaintDisc()) {}
+CanvasPass::CanvasPass(Painter& painter, Font& font, Atlas& atlas, ScenePass& scene)
+    : painter_(painter), font_(font), atlas_(atlas), scene_(scene), disc_(PaintDisc()) {}
 
 void CanvasPass::Draw() {
   screen_ = {Matrix4::TRS({-1, -1, 0}, {},
@@ -65,30 +78,54 @@ void CanvasPass::Draw() {
   }
   std::ranges::sort(renderers_, [](Renderer* a, Renderer* b) { return ComesBefore(*a, *b); });
 
-  painter_.SetTarget(nullptr);
-  if (!renderers_.empty()) painter_.ClearDepth();
+  steps_.clear();
+  building_->Clear();
   auto next = graphics_.begin();
   for (Renderer* renderer : renderers_) {
     const auto above = std::partition_point(next, graphics_.end(), [&](const VisibleGraphic& visible) {
       return !ComesBefore(*renderer, *visible.graphic);
     });
     while (next != above) AddGraphic(*next++);
-    Flush();
-    DrawRenderer(*renderer);
+    steps_.push_back({.renderer = renderer});
   }
   while (next != graphics_.end()) AddGraphic(*next++);
-  Flush();
+  SettleMesh();
+
+  painter_.SetTarget(nullptr);
+  if (!renderers_.empty()) painter_.ClearDepth();
+  bool onScreen = false;  // whether the painter's view is the canvas's
+  for (const Step& step : steps_) {
+    if (step.renderer) {
+      DrawRenderer(*step.renderer);
+      onScreen = false;
+      continue;
+    }
+    if (!std::exchange(onScreen, true)) painter_.SetView(screen_);
+    painter_.Draw(shown_, {}, {.texture = step.texture, .depthTested = false, .flat = true}, step.firstIndex,
+                  step.indexCount);
+  }
 }
 
 void CanvasPass::AddGraphic(const VisibleGraphic& visible) {
   Graphic& graphic = *visible.graphic;
   shape_.Clear();
   std::shared_ptr<Texture> texture = BuildShape(graphic, visible.rect);
-  if (!screen_.Sees(TransformBounds(shape_.bounds(), visible.localToScreen), false)) return;
-  if (texture != batchTexture_) Flush();
-  batchTexture_ = std::move(texture);
-  batch_->Append(shape_, visible.localToScreen,
-                 graphic.material ? visible.color * graphic.material->mainColor() : visible.color);
+  if (shape_.indices().empty() ||
+      !screen_.Sees(TransformBounds(shape_.bounds(), visible.localToScreen), false))
+    return;
+  Rect uvArea{0, 0, 1, 1};
+  if (SamplesWithinEdges(shape_)) {
+    if (const auto spot = atlas_.Place(texture ? texture : atlas_.white())) {
+      texture = atlas_.texture();
+      uvArea = *spot;
+    }
+  }
+  const auto first = static_cast<uint32_t>(building_->indices().size());
+  building_->Append(shape_, visible.localToScreen,
+                    graphic.material ? visible.color * graphic.material->mainColor() : visible.color, uvArea);
+  if (steps_.empty() || steps_.back().renderer || steps_.back().texture != texture)
+    steps_.push_back({.texture = std::move(texture), .firstIndex = first});
+  steps_.back().indexCount += static_cast<uint32_t>(building_->indices().size()) - first;
 }
 
 std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {
@@ -111,6 +148,10 @@ std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {
   return nullptr;
 }
 
+void CanvasPass::SettleMesh() {
+  if (!SameContents(*building_, *shown_)) std::swap(building_, shown_);
+}
+
 void CanvasPass::DrawRenderer(Renderer& renderer) {
   Surface surface = Surface::Of(renderer);
   surface.color.a *= GroupAlpha(&renderer.gameObject());
@@ -118,13 +159,6 @@ void CanvasPass::DrawRenderer(Renderer& renderer) {
   surface.depthTested = renderer.As<MeshHolder>() != nullptr;
   painter_.SetView({screen_.worldToClip * CanvasOf(renderer)->worldToScreen(), screen_.eye});
   scene_.DrawRenderer(renderer, std::move(surface));
-}
-
-void CanvasPass::Flush() {
-  if (batch_->indices().empty()) return;
-  painter_.SetView(screen_);
-  painter_.Draw(batch_, {}, {.texture = std::move(batchTexture_), .depthTested = false});
-  batch_->Clear();
 }
 
 }  // namespace engine::window

@@ -22,6 +22,7 @@ struct Surface {
   bool doubleSided = true;
   bool depthTested = true;
   bool decal = false;  // wins against a surface it lies on
+  bool flat = false;   // only the texture and the colour, as the canvas's graphics are drawn
 };
 
 }  // namespace engine::window
