@@ -1,7 +1,6 @@
 #include "engine/backend/window/canvas_pass.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/backend/window/shapes.h"
 #include "engine/core/input.h"
@@ -56,11 +55,6 @@ bool SamplesWithinEdges(const Mesh& shape) {
   });
 }
 
-bool SameContents(const Mesh& a, const Mesh& b) {
-  return a.indices() == b.indices() && a.vertices().size() == b.vertices().size() &&
-         std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(Vertex)) == 0;
-}
-
 }  // namespace
 
 CanvasPass::CanvasPass(Painter& painter, Font& font, Atlas& atlas, ScenePass& scene)
@@ -79,17 +73,17 @@ void CanvasPass::Draw() {
   std::ranges::sort(renderers_, [](Renderer* a, Renderer* b) { return ComesBefore(*a, *b); });
 
   steps_.clear();
-  building_->Clear();
+  Mesh& building = mesh_.Begin();
   auto next = graphics_.begin();
   for (Renderer* renderer : renderers_) {
     const auto above = std::partition_point(next, graphics_.end(), [&](const VisibleGraphic& visible) {
       return !ComesBefore(*renderer, *visible.graphic);
     });
-    while (next != above) AddGraphic(*next++);
+    while (next != above) AddGraphic(*next++, building);
     steps_.push_back({.renderer = renderer});
   }
-  while (next != graphics_.end()) AddGraphic(*next++);
-  SettleMesh();
+  while (next != graphics_.end()) AddGraphic(*next++, building);
+  const std::shared_ptr<Mesh>& mesh = mesh_.Finish();
 
   painter_.SetTarget(nullptr);
   if (!renderers_.empty()) painter_.ClearDepth();
@@ -101,12 +95,12 @@ void CanvasPass::Draw() {
       continue;
     }
     if (!std::exchange(onScreen, true)) painter_.SetView(screen_);
-    painter_.Draw(shown_, {}, {.texture = step.texture, .depthTested = false, .flat = true}, step.firstIndex,
+    painter_.Draw(mesh, {}, {.texture = step.texture, .depthTested = false, .flat = true}, step.firstIndex,
                   step.indexCount);
   }
 }
 
-void CanvasPass::AddGraphic(const VisibleGraphic& visible) {
+void CanvasPass::AddGraphic(const VisibleGraphic& visible, Mesh& mesh) {
   Graphic& graphic = *visible.graphic;
   shape_.Clear();
   std::shared_ptr<Texture> texture = BuildShape(graphic, visible.rect);
@@ -120,12 +114,12 @@ void CanvasPass::AddGraphic(const VisibleGraphic& visible) {
       uvArea = *spot;
     }
   }
-  const auto first = static_cast<uint32_t>(building_->indices().size());
-  building_->Append(shape_, visible.localToScreen,
-                    graphic.material ? visible.color * graphic.material->mainColor() : visible.color, uvArea);
+  const auto first = static_cast<uint32_t>(mesh.indices().size());
+  mesh.Append(shape_, visible.localToScreen,
+              graphic.material ? visible.color * graphic.material->mainColor() : visible.color, uvArea);
   if (steps_.empty() || steps_.back().renderer || steps_.back().texture != texture)
     steps_.push_back({.texture = std::move(texture), .firstIndex = first});
-  steps_.back().indexCount += static_cast<uint32_t>(building_->indices().size()) - first;
+  steps_.back().indexCount += static_cast<uint32_t>(mesh.indices().size()) - first;
 }
 
 std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {
@@ -146,10 +140,6 @@ std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {
     return font_.atlas();
   }
   return nullptr;
-}
-
-void CanvasPass::SettleMesh() {
-  if (!SameContents(*building_, *shown_)) std::swap(building_, shown_);
 }
 
 void CanvasPass::DrawRenderer(Renderer& renderer) {

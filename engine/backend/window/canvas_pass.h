@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend/window/scene_pass.h"
+#include "engine/backend/window/steady_mesh.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::window {
@@ -25,11 +26,9 @@ class CanvasPass {
     Renderer* renderer = nullptr;
   };
 
-  void AddGraphic(const VisibleGraphic& visible);
+  void AddGraphic(const VisibleGraphic& visible, Mesh& mesh);
   // Fills `shape_` in the graphic's own space and answers its texture.
   std::shared_ptr<Texture> BuildShape(Graphic& graphic, Rect rect);
-  // Keeps the last frame's mesh, and its copy in the driver, when this frame's is the same.
-  void SettleMesh();
   void DrawRenderer(Renderer& renderer);
 
   Painter& painter_;
@@ -41,8 +40,7 @@ class CanvasPass {
   std::vector<Renderer*> renderers_;
   std::vector<Step> steps_;
   Mesh shape_;
-  std::shared_ptr<Mesh> building_ = std::make_shared<Mesh>();
-  std::shared_ptr<Mesh> shown_ = std::make_shared<Mesh>();
+  SteadyMesh mesh_;
   std::shared_ptr<Texture> disc_;  // for the ellipses of skeletons
 };
 
