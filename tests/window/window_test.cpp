@@ -432,6 +432,22 @@ animations: [{name: Hidden, duration: 0.01, keys: [{time: 0, alpha: 0}]}]
   Shoot();
 }
 
+// Each edit of a picture in the atlas sends the whole atlas again, so one that keeps changing leaves it.
+TEST_F(WindowTest, APictureThatKeepsChangingLeavesTheAtlas) {
+  AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
+  const auto art = std::make_shared<Texture>(8, 8, kRed);
+  AddGraphic<Image>({}).sprite = std::make_shared<Sprite>(art);
+  std::vector<int> draws;
+  for (int frame = 0; frame < 8; ++frame) {
+    art->SetPixel(0, 0, frame % 2 ? kRed : kGreen);
+    harness.Step();
+    picture = window.Capture();
+    draws.push_back(window.drawCalls());
+    EXPECT_THAT(OnCanvas(0, 0), Looks(kRed)) << frame;
+  }
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 2, 2, 2, 2));
+}
+
 // A picture that dies leaves its place in the atlas to the next one of its size.
 TEST_F(WindowTest, PicturesComeAndGoWithoutFillingTheAtlas) {
   AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";

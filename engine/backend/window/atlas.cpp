@@ -9,6 +9,8 @@ namespace {
 // its edge: a border of 16 copied edge pixels, on a corner that is a multiple of 16, serves levels 0 to 4.
 // The glyphs' area keeps as far from the first pictures.
 constexpr int kBorder = 16;
+// Edits after which a picture leaves the atlas.
+constexpr int kMostCopies = 4;
 
 int AlignUp(int value) { return (value + kBorder - 1) / kBorder * kBorder; }
 
@@ -42,11 +44,16 @@ std::optional<Rect> Atlas::Place(const std::shared_ptr<Texture>& picture) {
   if (entry.picture.lock() != picture) {
     // New, or at the address of a dead texture: a picture of its size may have left a place to take over.
     const bool keepsPlace = entry.placed && entry.width == width && entry.height == height;
-    entry = {picture, 0, keepsPlace ? entry.spot : Spot{}, width, height, keepsPlace};
+    entry = {picture, 0, keepsPlace ? entry.spot : Spot{}, width, height, 0, keepsPlace};
     if (!entry.placed) Settle(entry);
   }
   if (!entry.placed) return std::nullopt;
   if (entry.revision != picture->revision()) {
+    // Its place stays empty: there is no telling when it stops changing.
+    if (++entry.copies > kMostCopies) {
+      entry.placed = false;
+      return std::nullopt;
+    }
     Copy(*picture, entry.spot);
     entry.revision = picture->revision();
   }

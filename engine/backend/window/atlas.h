@@ -11,8 +11,8 @@ namespace engine::window {
 
 // One texture for the glyphs and the small pictures of the interface, so that neighbouring graphics share a
 // draw whatever they show. The font keeps the square [0, kGlyphArea) to itself; a picture is copied in beside
-// it on first use, and again after an edit. Each copy costs an upload of the whole atlas, so only pictures
-// that rarely change belong here.
+// it on first use, and again after an edit. Each copy costs an upload of the whole atlas, so a picture that
+// keeps changing is given back to its own texture.
 class Atlas {
  public:
   static constexpr int kWidth = 2048, kHeight = 1024;
@@ -43,7 +43,8 @@ class Atlas {
     uint64_t revision = 0;  // of the copy
     Spot spot;              // of the picture itself, inside its border
     int width = 0, height = 0;
-    bool placed = false;  // false when there was no room
+    int copies = 0;
+    bool placed = false;  // false when there was no room, or it changes too often
   };
 
   // A free area of that size, or none when the atlas is full.
