@@ -457,6 +457,7 @@ TEST_F(WindowTest, OpaquePartsHideWhatLiesUnderThem) {
   AddMesh(Mesh::Quad({40, 40}), {0, 0, 10}, kYellow);
   AddGraphic<Image>({-150, 0}, kBlue.WithAlpha(0.5f));
   Image& cover = AddGraphic<Image>({}, kRed, {200, 200});
+  AddGraphic<Image>({0, -200}, kBlue.WithAlpha(0.5f), {100, 100});  // between two opaque parts
   auto& button = AddGraphic<Image>({0, -300}, kRed, {400, 200});
   button.sprite = Velora::Content::UiArt::Button();
   button.type = Image::Type::Sliced;
@@ -472,6 +473,8 @@ TEST_F(WindowTest, OpaquePartsHideWhatLiesUnderThem) {
   EXPECT_THAT(OnCanvas(-200, 0), Looks(Rgba{0.5f, 0.5f, 0.5f})) << "the blue over the scene";
   EXPECT_THAT(OnCanvas(50, 0), Looks(Rgba{0.5f, 0.5f, 0})) << "the green over the red";
   EXPECT_THAT(OnCanvas(0, -300), Looks(kRed)) << "the button's face";
+  EXPECT_THAT(OnCanvas(0, -240), Looks(kRed)) << "over the blue before it";
+  EXPECT_THAT(OnCanvas(0, -170), Looks(Rgba{0.5f, 0.5f, 0.5f})) << "the blue beyond it";
   EXPECT_THAT(OnCanvas(-250, -300), Looks(kYellow)) << "beside the button";
 
   cover.SetEnabled(false);

@@ -77,6 +77,7 @@ void CanvasPass::Prepare() {
   steps_.clear();
   occluderSteps_.clear();
   occluders_ = 0;
+  drawnSince_ = {};
   mesh_.Begin();
   occluderMesh_.Begin();
   auto next = graphics_.begin();
@@ -86,6 +87,8 @@ void CanvasPass::Prepare() {
     });
     while (next != above) AddGraphic(*next++);
     steps_.push_back({.renderer = renderer, .occluder = occluders_});
+    // It may lie anywhere.
+    drawnSince_ = {{-kCanvasDepth, -kCanvasDepth}, {kCanvasDepth, kCanvasDepth}};
   }
   while (next != graphics_.end()) AddGraphic(*next++);
   mesh_.Finish();
@@ -140,13 +143,21 @@ void CanvasPass::AddGraphic(const VisibleGraphic& visible) {
   const Rgba tint = graphic.material ? visible.color * graphic.material->mainColor() : visible.color;
   const bool mayOcclude = painter_.hasStencil() && occluders_ < kMostOccluders && tint.a >= 1 &&
                           (graphic.As<Image>() || graphic.As<RawImage>());
+  const Mesh* rest = &shape_;
   if (mayOcclude && SplitOpaque(picture, visible.localToScreen)) {
-    ++occluders_;
+    // The graphics drawn since the last number was given must stay under this part, so it needs a number of
+    // its own where one of them reaches it; elsewhere it shares the last, and its draw.
+    const Area covered = AreaOf(opaque_, visible.localToScreen);
+    if (occluders_ == 0 || drawnSince_.Overlaps(covered)) {
+      ++occluders_;
+      drawnSince_ = {};
+    }
     AddTo(occluderMesh_.building(), occluderSteps_, opaque_, visible, texture, uvArea, occluders_);
-    AddTo(mesh_.building(), steps_, rest_, visible, std::move(texture), uvArea, occluders_);
-  } else {
-    AddTo(mesh_.building(), steps_, shape_, visible, std::move(texture), uvArea, occluders_);
+    rest = &rest_;
   }
+  if (rest->indices().empty()) return;
+  drawnSince_.Enclose(AreaOf(*rest, visible.localToScreen));
+  AddTo(mesh_.building(), steps_, *rest, visible, std::move(texture), uvArea, occluders_);
 }
 
 void CanvasPass::AddTo(Mesh& mesh, std::vector<Step>& steps, const Mesh& shape, const VisibleGraphic& visible,
@@ -161,6 +172,13 @@ void CanvasPass::AddTo(Mesh& mesh, std::vector<Step>& steps, const Mesh& shape, 
       steps.back().occluder != occluder)
     steps.push_back({.texture = std::move(texture), .firstIndex = first, .occluder = occluder});
   steps.back().indexCount += static_cast<uint32_t>(mesh.indices().size()) - first;
+}
+
+CanvasPass::Area CanvasPass::AreaOf(const Mesh& shape, const Matrix4& localToScreen) {
+  const Bounds bounds = TransformBounds(shape.bounds(), localToScreen);
+  // A pixel whose centre lies on the edge may go either way.
+  constexpr float kEdge = 1;
+  return {{bounds.Min().x - kEdge, bounds.Min().y - kEdge}, {bounds.Max().x + kEdge, bounds.Max().y + kEdge}};
 }
 
 bool CanvasPass::SplitOpaque(const Texture* texture, const Matrix4& localToScreen) {

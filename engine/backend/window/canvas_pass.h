@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,23 @@ class CanvasPass {
     int occluder = 0;
   };
 
+  // A rectangle of the display, empty when `low` is not below `high`.
+  struct Area {
+    Vector2 low{1, 1}, high{0, 0};
+
+    bool Overlaps(const Area& other) const {
+      return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+    void Enclose(const Area& other) {
+      if (other.low.x >= other.high.x) return;
+      *this = low.x >= high.x ? other
+                              : Area{{std::min(low.x, other.low.x), std::min(low.y, other.low.y)},
+                                     {std::max(high.x, other.high.x), std::max(high.y, other.high.y)}};
+    }
+  };
+
   void AddGraphic(const VisibleGraphic& visible);
+  static Area AreaOf(const Mesh& shape, const Matrix4& localToScreen);
   // Moves the quads of `shape_` that are opaque wherever they are drawn to `opaque_`, the others to `rest_`.
   // False when there are none, or the shape is not made of quads.
   bool SplitOpaque(const Texture* texture, const Matrix4& localToScreen);
@@ -59,6 +76,7 @@ class CanvasPass {
   SteadyMesh mesh_, occluderMesh_;
   Opacity opacity_;
   int occluders_ = 0;
+  Area drawnSince_;                // by the graphics drawn since the last opaque part was given its number
   std::shared_ptr<Texture> disc_;  // for the ellipses of skeletons
 };
 
