@@ -26,8 +26,6 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr Rgba kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0}, kBlack{},
     kWhite = Rgba::White();
-// An opaque part of an image is drawn ahead of the rest; this much is drawn in its place.
-constexpr float kAllButOpaque = 0.98f;
 
 MATCHER_P(Looks, expected, testing::PrintToString(expected)) {
   const Rgba d = arg - expected;
@@ -369,16 +367,15 @@ animations: [{name: Turn, duration: 1, keys: [{time: 1, rotation: 180}]}]
 }
 
 // Neighbours in the drawing order share a draw whatever pictures they show, and a picture the atlas cannot
-// hold (repeating, here) parts them without changing who is on top. The pictures are all but opaque, so that
-// none is drawn ahead of the others as an opaque part.
+// hold (repeating, here) parts them without changing who is on top.
 TEST_F(WindowTest, SiblingsShareADrawWithoutLosingTheirOrder) {
   const auto painted = [](Rgba color) {
-    return std::make_shared<Sprite>(std::make_shared<Texture>(8, 8, color.WithAlpha(kAllButOpaque)));
+    return std::make_shared<Sprite>(std::make_shared<Texture>(8, 8, color));
   };
   AddGraphic<Image>({-100, 0}).sprite = painted(kRed);
   AddGraphic<Image>({0, 0}).sprite = painted(kGreen);
   AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
-  AddGraphic<Image>({100, -150}, kYellow.WithAlpha(kAllButOpaque), {100, 100});
+  AddGraphic<Image>({100, -150}, kYellow, {100, 100});
   Shoot();
   EXPECT_EQ(window.drawCalls(), 1);
   EXPECT_THAT(OnCanvas(-50, 0), Looks(kGreen)) << "the later sibling on top";
@@ -409,7 +406,7 @@ animations: [{name: Hidden, duration: 0.01, keys: [{time: 0, alpha: 0}]}]
   burst.AddComponent<SkeletonGraphic>(SkeletonData::Load("Skeletons/test-hidden")).startingAnimation =
       "Hidden";
   burst.SetActive(true);
-  const auto art = std::make_shared<Texture>(8, 8, kRed);  // opaque: drawn ahead of the scene
+  const auto art = std::make_shared<Texture>(8, 8, kRed);
   Image& image = AddGraphic<Image>({});
   image.sprite = std::make_shared<Sprite>(art);
   window.CountFragments(true);
@@ -438,11 +435,11 @@ animations: [{name: Hidden, duration: 0.01, keys: [{time: 0, alpha: 0}]}]
 // Each edit of a picture in the atlas sends the whole atlas again, so one that keeps changing leaves it.
 TEST_F(WindowTest, APictureThatKeepsChangingLeavesTheAtlas) {
   AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
-  const auto art = std::make_shared<Texture>(8, 8, kRed.WithAlpha(kAllButOpaque));
+  const auto art = std::make_shared<Texture>(8, 8, kRed);
   AddGraphic<Image>({}).sprite = std::make_shared<Sprite>(art);
   std::vector<int> draws;
   for (int frame = 0; frame < 8; ++frame) {
-    art->SetPixel(0, 0, (frame % 2 ? kRed : kGreen).WithAlpha(kAllButOpaque));
+    art->SetPixel(0, 0, frame % 2 ? kRed : kGreen);
     harness.Step();
     picture = window.Capture();
     draws.push_back(window.drawCalls());
@@ -451,48 +448,13 @@ TEST_F(WindowTest, APictureThatKeepsChangingLeavesTheAtlas) {
   EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 2, 2, 2, 2));
 }
 
-// An opaque image is drawn before the scene, and neither the scene nor the graphics before it are drawn where
-// it lies; those after it are.
-TEST_F(WindowTest, OpaquePartsHideWhatLiesUnderThem) {
-  AddMesh(Mesh::Quad({40, 40}), {0, 0, 10}, kYellow);
-  AddGraphic<Image>({-150, 0}, kBlue.WithAlpha(0.5f));
-  Image& cover = AddGraphic<Image>({}, kRed, {200, 200});
-  AddGraphic<Image>({0, -200}, kBlue.WithAlpha(0.5f), {100, 100});  // between two opaque parts
-  auto& button = AddGraphic<Image>({0, -300}, kRed, {400, 200});
-  button.sprite = Velora::Content::UiArt::Button();
-  button.type = Image::Type::Sliced;
-  AddGraphic<Image>({100, 0}, kGreen.WithAlpha(0.5f));
-  window.CountFragments(true);
-  const auto draw = [&] {
-    harness.Step();
-    picture = window.Capture();
-    return window.stats();
-  };
-  const window::FrameStats covered = draw();
-  EXPECT_THAT(OnCanvas(-75, 0), Looks(kRed)) << "over the scene and the blue";
-  EXPECT_THAT(OnCanvas(-200, 0), Looks(Rgba{0.5f, 0.5f, 0.5f})) << "the blue over the scene";
-  EXPECT_THAT(OnCanvas(50, 0), Looks(Rgba{0.5f, 0.5f, 0})) << "the green over the red";
-  EXPECT_THAT(OnCanvas(0, -300), Looks(kRed)) << "the button's face";
-  EXPECT_THAT(OnCanvas(0, -240), Looks(kRed)) << "over the blue before it";
-  EXPECT_THAT(OnCanvas(0, -170), Looks(Rgba{0.5f, 0.5f, 0.5f})) << "the blue beyond it";
-  EXPECT_THAT(OnCanvas(-250, -300), Looks(kYellow)) << "beside the button";
-
-  cover.SetEnabled(false);
-  button.SetEnabled(false);
-  const window::FrameStats open = draw();
-  EXPECT_GE(open.sceneFragments - covered.sceneFragments, 100 * 100 + 180 * 80)
-      << "the cover's 100 by 100 pixels and most of the button's face";
-  Shoot();
-}
-
 // A picture that dies leaves its place in the atlas to the next one of its size.
 TEST_F(WindowTest, PicturesComeAndGoWithoutFillingTheAtlas) {
   AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
   Image& image = AddGraphic<Image>({});
   for (int round = 0; round < 100; ++round) {
     const Rgba color = round % 2 ? kRed : kGreen;
-    image.sprite =
-        std::make_shared<Sprite>(std::make_shared<Texture>(200, 200, color.WithAlpha(kAllButOpaque)));
+    image.sprite = std::make_shared<Sprite>(std::make_shared<Texture>(200, 200, color));
     Shoot();
     ASSERT_EQ(window.drawCalls(), 1) << "round " << round << ": the picture is in the atlas beside the text";
     ASSERT_THAT(OnCanvas(0, 0), Looks(color));

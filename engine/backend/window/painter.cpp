@@ -50,10 +50,6 @@ Painter::Painter()
   glDepthFunc(GL_LEQUAL);
   glPolygonOffset(kDecalOffset, kDecalOffset);
   glGenQueries(1, &query_);
-  GLint stencilBits = 0;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
-                                        &stencilBits);
-  hasStencil_ = stencilBits >= 8;
 }
 
 Painter::~Painter() { glDeleteQueries(1, &query_); }
@@ -102,21 +98,6 @@ void Painter::ClearColor(Rgba color) {
 void Painter::ClearDepth() {
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-void Painter::ClearStencil() {
-  if (!hasStencil_) return;
-  glStencilMask(0xFF);
-  glClear(GL_STENCIL_BUFFER_BIT);
-}
-
-void Painter::SetStencil(Stencil stencil, int number) {
-  if (!hasStencil_) return;
-  Switch(GL_STENCIL_TEST, stencil != Stencil::Off);
-  if (stencil == Stencil::Off) return;
-  const bool writes = stencil == Stencil::Write;
-  glStencilFunc(writes ? GL_ALWAYS : GL_GEQUAL, number, 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
 }
 
 void Painter::SetView(const View& view) {

@@ -33,13 +33,6 @@ class Painter {
   void SetTarget(const std::shared_ptr<RenderTexture>& target);
   void ClearColor(Rgba color);
   void ClearDepth();
-  // The stencil holds numbers of the interface's opaque parts, drawn before what lies under them. Off, or
-  // drawing where the number held is at most `number`, or writing `number`.
-  enum class Stencil { Off, AtMost, Write };
-  // False without a stencil buffer on the display, when SetStencil does nothing.
-  bool hasStencil() const { return hasStencil_; }
-  void ClearStencil();
-  void SetStencil(Stencil stencil, int number = 0);
   // Also takes up the light and the ambient colours as they are now.
   void SetView(const View& view);
   // The triangles from `firstIndex` on, `indexCount` of them, or all when it is 0.
@@ -79,7 +72,6 @@ class Painter {
   GLuint query_ = 0;
   int queriedPass_ = -1;  // the pass whose fragments the query counts
   bool countFragments_ = false;
-  bool hasStencil_ = false;
   bool countingFrame_ = false;
 };
 

@@ -27,12 +27,9 @@ const Canvas* CanvasOf(const Renderer& renderer) {
 
 ScenePass::ScenePass(Painter& painter, Font& font) : painter_(painter), font_(font), dot_(PaintDot()) {}
 
-void ScenePass::ClearTarget(const Camera& camera) {
+void ScenePass::Draw(const Camera& camera) {
   painter_.SetTarget(camera.targetTexture);
   painter_.ClearColor(camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
-}
-
-void ScenePass::DrawWorlds(const Camera& camera) {
   DrawWorld(camera, camera.clear == Camera::Clear::Skybox ? RenderSettings::skybox.get() : nullptr);
   for (const Handle<Camera>& overlay : camera.overlayStack) {
     if (overlay && overlay->isActiveAndEnabled()) DrawWorld(*overlay.get(), nullptr);

@@ -21,13 +21,8 @@ class ScenePass {
  public:
   ScenePass(Painter& painter, Font& font);
 
-  // Into the camera's target, its overlay stack included: ClearTarget, then DrawWorlds.
-  void Draw(const Camera& camera) {
-    ClearTarget(camera);
-    DrawWorlds(camera);
-  }
-  void ClearTarget(const Camera& camera);
-  void DrawWorlds(const Camera& camera);
+  // Into the camera's target, its overlay stack included.
+  void Draw(const Camera& camera);
   // Through the painter's current view.
   void DrawRenderer(Renderer& renderer, Surface surface);
 

@@ -19,9 +19,6 @@ class SteadyMesh {
   }
   // The mesh as built, or the last frame's when they are the same (so its copy in the driver stands).
   const std::shared_ptr<Mesh>& Finish();
-  Mesh& building() { return *building_; }
-  // As last finished.
-  const std::shared_ptr<Mesh>& shown() const { return shown_; }
 
  private:
   std::shared_ptr<Mesh> building_ = std::make_shared<Mesh>();

@@ -24,7 +24,6 @@ using Seconds = std::chrono::duration<float>;
 
 constexpr int kFallbackFrameRate = 60;
 constexpr int kDepthBits = 24;
-constexpr int kStencilBits = 8;
 constexpr int kTitleBarHeight = 40;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -50,7 +49,6 @@ SDL_Window* OpenWindow(const Video& video, const std::string& title, int width, 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
   if (SDL_Rect desktop;
       SDL_GetDisplayUsableBounds(0, &desktop) == 0 && height > desktop.h - kTitleBarHeight) {
     const int fitting = desktop.h - kTitleBarHeight;
