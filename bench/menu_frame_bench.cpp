@@ -2,6 +2,11 @@
 // display (Xvfb will do) and skips without one.
 //
 //   xvfb-run -s '-screen 0 1280x1024x24' build/default/bin/menu_frame_bench
+//
+// Beside the times, each screen reports what a frame asks of the driver (draw calls, program and texture
+// switches, uploads and their KiB) and, from one frame of its own, the pixels shaded by the scene and by the
+// interface per pixel of the display (overdraw). With LP_NUM_THREADS=0 the software rasterizer draws on the
+// main thread, which makes its times steady on a busy machine.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
