@@ -454,7 +454,7 @@ TEST_F(WindowTest, PicturesComeAndGoWithoutFillingTheAtlas) {
   Image& image = AddGraphic<Image>({});
   for (int round = 0; round < 100; ++round) {
     const Rgba color = round % 2 ? kRed : kGreen;
-    image.sprite = std::make_shared<Sprite>(std::make_shared<Texture>(200, 200, color));
+    image.sprite = std::make_shared<Sprite>(std::make_shared<Texture>(128, 128, color));
     Shoot();
     ASSERT_EQ(window.drawCalls(), 1) << "round " << round << ": the picture is in the atlas beside the text";
     ASSERT_THAT(OnCanvas(0, 0), Looks(color));

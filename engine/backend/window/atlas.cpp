@@ -1,6 +1,7 @@
 #include "engine/backend/window/atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::window {
 namespace {
@@ -9,6 +10,17 @@ namespace {
 // its edge: a border of 16 copied edge pixels, on a corner that is a multiple of 16, serves levels 0 to 4.
 // The glyphs' area keeps as far from the first pictures.
 constexpr int kBorder = 16;
+constexpr int kDeepestLevel = 4;
+
+// Whether the mipmap levels down to the one sampled at that shrinking are the picture's own: those of
+// the atlas are averages of aligned blocks, which a level of the picture that no longer halves evenly is not.
+bool KeepsItsLevels(const Texture& picture, float texelsPerPixel) {
+  if (!(texelsPerPixel <= 1 << kDeepestLevel)) return false;
+  const int level = texelsPerPixel > 1 ? static_cast<int>(std::ceil(std::log2(texelsPerPixel))) : 0;
+  const int block = 1 << level;
+  const bool plain = picture.width() == 1 && picture.height() == 1;
+  return plain || (picture.width() % block == 0 && picture.height() % block == 0);
+}
 // Edits after which a picture leaves the atlas.
 constexpr int kMostCopies = 4;
 
@@ -35,8 +47,10 @@ std::optional<Atlas::Spot> Atlas::Reserve(int width, int height) {
   return Spot{kLeft, y};
 }
 
-std::optional<Rect> Atlas::Place(const std::shared_ptr<Texture>& picture) {
-  if (!picture || picture->pixels().empty() || !picture->smooth || picture->repeat) return std::nullopt;
+std::optional<Rect> Atlas::Place(const std::shared_ptr<Texture>& picture, float texelsPerPixel) {
+  if (!picture || picture->pixels().empty() || !picture->smooth || picture->repeat ||
+      !KeepsItsLevels(*picture, texelsPerPixel))
+    return std::nullopt;
   const int width = picture->width(), height = picture->height();
   if (width > kLargestPicture || height > kLargestPicture) return std::nullopt;
 

@@ -23,9 +23,10 @@ class Atlas {
   Atlas();
 
   // Where `picture` lies in the atlas, as a uv rectangle, after copying it in when it is new or edited. None
-  // for a picture the atlas cannot stand in for: a render target, too large, not smooth, repeating, or no
-  // room left.
-  std::optional<Rect> Place(const std::shared_ptr<Texture>& picture);
+  // for a picture the atlas cannot stand in for: a render target, too large, not smooth, repeating, no room
+  // left, or shrunk so far (`texelsPerPixel`) that it would be sampled from a mipmap level that the atlas
+  // does not keep as the picture's own texture has it.
+  std::optional<Rect> Place(const std::shared_ptr<Texture>& picture, float texelsPerPixel);
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   // One white pixel, to place for graphics drawn without a texture.

@@ -1,6 +1,7 @@
 #include "engine/backend/window/canvas_pass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/backend/window/shapes.h"
 #include "engine/core/input.h"
@@ -53,6 +54,38 @@ bool SamplesWithinEdges(const Mesh& shape) {
   return std::ranges::all_of(shape.vertices(), [](const Vertex& vertex) {
     return vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1;
   });
+}
+
+// How a picture of `size` is shrunk in a shape, judged along its edges.
+struct Shrinking {
+  float texelsPerPixel = 0;  // the most
+  // At a power of two the choice between two mipmap levels is a tie, which the rounding of the picture's
+  // place in a texture decides.
+  bool atTie = false;
+};
+
+Shrinking ShrinkingOf(const Mesh& shape, const Matrix4& localToScreen, Vector2 size) {
+  constexpr float kTie = 1e-3f;  // in binary orders of magnitude
+  const std::vector<Vertex>& vertices = shape.vertices();
+  const std::vector<uint32_t>& indices = shape.indices();
+  Shrinking shrinking;
+  const auto along = [&](uint32_t from, uint32_t to) {
+    const Vertex &a = vertices[from], &b = vertices[to];
+    const Vector3 pa = localToScreen.MultiplyPoint(a.position), pb = localToScreen.MultiplyPoint(b.position);
+    const float pixels = Vector2{pb.x - pa.x, pb.y - pa.y}.Length();
+    const float texels = Vector2{(b.uv.x - a.uv.x) * size.x, (b.uv.y - a.uv.y) * size.y}.Length();
+    if (texels <= 0) return;
+    const float ratio = pixels > 0 ? texels / pixels : std::numeric_limits<float>::infinity();
+    const float order = std::log2(ratio);
+    shrinking.texelsPerPixel = std::max(shrinking.texelsPerPixel, ratio);
+    shrinking.atTie |= order > 0.5f && std::abs(order - std::round(order)) < kTie;
+  };
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    along(indices[i], indices[i + 1]);
+    along(indices[i + 1], indices[i + 2]);
+    along(indices[i + 2], indices[i]);
+  }
+  return shrinking;
 }
 
 }  // namespace
@@ -108,8 +141,15 @@ void CanvasPass::AddGraphic(const VisibleGraphic& visible, Mesh& mesh) {
       !screen_.Sees(TransformBounds(shape_.bounds(), visible.localToScreen), false))
     return;
   Rect uvArea{0, 0, 1, 1};
-  if (SamplesWithinEdges(shape_)) {
-    if (const auto spot = atlas_.Place(texture ? texture : atlas_.white())) {
+  const std::shared_ptr<Texture>& picture = texture ? texture : atlas_.white();
+  // Filled images, drawn from the atlas, came out differently at their ends; they keep their own textures.
+  const auto* image = graphic.As<Image>();
+  const bool filled = image && image->type == Image::Type::Filled;
+  if (!filled && picture != atlas_.texture() && SamplesWithinEdges(shape_)) {
+    const Vector2 size{static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+    const Shrinking shrinking = ShrinkingOf(shape_, visible.localToScreen, size);
+    const auto spot = shrinking.atTie ? std::nullopt : atlas_.Place(picture, shrinking.texelsPerPixel);
+    if (spot) {
       texture = atlas_.texture();
       uvArea = *spot;
     }
