@@ -26,6 +26,9 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr Rgba kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0}, kBlack{},
     kWhite = Rgba::White();
+// The size of a picture that a graphic of the usual 200 canvas units (100 pixels) or less shows shrunk, as
+// the glyphs are shown, and so from its mipmaps.
+constexpr int kShrunk = 256;
 
 MATCHER_P(Looks, expected, testing::PrintToString(expected)) {
   const Rgba d = arg - expected;
@@ -367,15 +370,16 @@ animations: [{name: Turn, duration: 1, keys: [{time: 1, rotation: 180}]}]
 }
 
 // Neighbours in the drawing order share a draw whatever pictures they show, and a picture the atlas cannot
-// hold (repeating, here) parts them without changing who is on top.
+// hold (repeating, here) parts them without changing who is on top. The pictures are drawn smaller than they
+// are, as the glyphs are, so that all are sampled from their mipmaps.
 TEST_F(WindowTest, SiblingsShareADrawWithoutLosingTheirOrder) {
   const auto painted = [](Rgba color) {
-    return std::make_shared<Sprite>(std::make_shared<Texture>(8, 8, color));
+    return std::make_shared<Sprite>(std::make_shared<Texture>(kShrunk, kShrunk, color));
   };
   AddGraphic<Image>({-100, 0}).sprite = painted(kRed);
   AddGraphic<Image>({0, 0}).sprite = painted(kGreen);
   AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
-  AddGraphic<Image>({100, -150}, kYellow, {100, 100});
+  AddGraphic<Image>({100, -150}, kWhite, {100, 100}).sprite = painted(kYellow);
   Shoot();
   EXPECT_EQ(window.drawCalls(), 1);
   EXPECT_THAT(OnCanvas(-50, 0), Looks(kGreen)) << "the later sibling on top";
@@ -435,7 +439,7 @@ animations: [{name: Hidden, duration: 0.01, keys: [{time: 0, alpha: 0}]}]
 // Each edit of a picture in the atlas sends the whole atlas again, so one that keeps changing leaves it.
 TEST_F(WindowTest, APictureThatKeepsChangingLeavesTheAtlas) {
   AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
-  const auto art = std::make_shared<Texture>(8, 8, kRed);
+  const auto art = std::make_shared<Texture>(kShrunk, kShrunk, kRed);
   AddGraphic<Image>({}).sprite = std::make_shared<Sprite>(art);
   std::vector<int> draws;
   for (int frame = 0; frame < 8; ++frame) {
@@ -454,7 +458,7 @@ TEST_F(WindowTest, PicturesComeAndGoWithoutFillingTheAtlas) {
   Image& image = AddGraphic<Image>({});
   for (int round = 0; round < 100; ++round) {
     const Rgba color = round % 2 ? kRed : kGreen;
-    image.sprite = std::make_shared<Sprite>(std::make_shared<Texture>(128, 128, color));
+    image.sprite = std::make_shared<Sprite>(std::make_shared<Texture>(kShrunk, kShrunk, color));
     Shoot();
     ASSERT_EQ(window.drawCalls(), 1) << "round " << round << ": the picture is in the atlas beside the text";
     ASSERT_THAT(OnCanvas(0, 0), Looks(color));

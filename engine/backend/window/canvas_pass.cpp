@@ -56,7 +56,23 @@ bool SamplesWithinEdges(const Mesh& shape) {
   });
 }
 
-// How a picture of `size` is shrunk in a shape, judged along its edges.
+// A picture shrunk less than this is sampled from its full size alone, mipmaps or not.
+constexpr float kMipmapped = 2 * (1 - 1e-3f);
+
+// The most texels that one pixel of the display spans in a triangle, in any direction: the larger singular
+// value of the map from pixels to texels.
+float Stretch(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 t0, Vector2 t1, Vector2 t2) {
+  const Vector2 e1 = p1 - p0, e2 = p2 - p0, s1 = t1 - t0, s2 = t2 - t0;
+  const float area = e1.x * e2.y - e1.y * e2.x;
+  if (area == 0) return 0;
+  // J = [s1 s2] [e1 e2]^-1, column by column.
+  const Vector2 jx{(s1.x * e2.y - s2.x * e1.y) / area, (s1.y * e2.y - s2.y * e1.y) / area};
+  const Vector2 jy{(s2.x * e1.x - s1.x * e2.x) / area, (s2.y * e1.x - s1.y * e2.x) / area};
+  const float a = jx.x * jx.x + jx.y * jx.y, b = jx.x * jy.x + jx.y * jy.y, c = jy.x * jy.x + jy.y * jy.y;
+  return std::sqrt((a + c) / 2 + std::sqrt((a - c) * (a - c) / 4 + b * b));
+}
+
+// How a picture of `size` is shrunk in a shape.
 struct Shrinking {
   float texelsPerPixel = 0;  // the most
   // At a power of two the choice between two mipmap levels is a tie, which the rounding of the picture's
@@ -80,10 +96,20 @@ Shrinking ShrinkingOf(const Mesh& shape, const Matrix4& localToScreen, Vector2 s
     shrinking.texelsPerPixel = std::max(shrinking.texelsPerPixel, ratio);
     shrinking.atTie |= order > 0.5f && std::abs(order - std::round(order)) < kTie;
   };
+  const auto screen = [&](uint32_t index) {
+    const Vector3 p = localToScreen.MultiplyPoint(vertices[index].position);
+    return Vector2{p.x, p.y};
+  };
+  const auto texel = [&](uint32_t index) {
+    return Vector2{vertices[index].uv.x * size.x, vertices[index].uv.y * size.y};
+  };
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     along(indices[i], indices[i + 1]);
     along(indices[i + 1], indices[i + 2]);
     along(indices[i + 2], indices[i]);
+    const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    shrinking.texelsPerPixel = std::max(
+        shrinking.texelsPerPixel, Stretch(screen(a), screen(b), screen(c), texel(a), texel(b), texel(c)));
   }
   return shrinking;
 }
@@ -128,8 +154,9 @@ void CanvasPass::Draw() {
       continue;
     }
     if (!std::exchange(onScreen, true)) painter_.SetView(screen_);
-    painter_.Draw(mesh, {}, {.texture = step.texture, .depthTested = false, .flat = true}, step.firstIndex,
-                  step.indexCount);
+    painter_.Draw(mesh, {},
+                  {.texture = step.texture, .depthTested = false, .flat = true, .unmipped = step.unmipped},
+                  step.firstIndex, step.indexCount);
   }
 }
 
@@ -145,9 +172,11 @@ void CanvasPass::AddGraphic(const VisibleGraphic& visible, Mesh& mesh) {
   // Filled images, drawn from the atlas, came out differently at their ends; they keep their own textures.
   const auto* image = graphic.As<Image>();
   const bool filled = image && image->type == Image::Type::Filled;
-  if (!filled && picture != atlas_.texture() && SamplesWithinEdges(shape_)) {
-    const Vector2 size{static_cast<float>(picture->width()), static_cast<float>(picture->height())};
-    const Shrinking shrinking = ShrinkingOf(shape_, visible.localToScreen, size);
+  const bool ownPicture = picture != atlas_.texture();  // not the glyphs
+  const Vector2 size{static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+  const Shrinking shrinking = ownPicture ? ShrinkingOf(shape_, visible.localToScreen, size) : Shrinking{};
+  const bool unmipped = ownPicture && shrinking.texelsPerPixel < kMipmapped;
+  if (!filled && ownPicture && SamplesWithinEdges(shape_)) {
     const auto spot = shrinking.atTie ? std::nullopt : atlas_.Place(picture, shrinking.texelsPerPixel);
     if (spot) {
       texture = atlas_.texture();
@@ -157,8 +186,9 @@ void CanvasPass::AddGraphic(const VisibleGraphic& visible, Mesh& mesh) {
   const auto first = static_cast<uint32_t>(mesh.indices().size());
   mesh.Append(shape_, visible.localToScreen,
               graphic.material ? visible.color * graphic.material->mainColor() : visible.color, uvArea);
-  if (steps_.empty() || steps_.back().renderer || steps_.back().texture != texture)
-    steps_.push_back({.texture = std::move(texture), .firstIndex = first});
+  if (steps_.empty() || steps_.back().renderer || steps_.back().texture != texture ||
+      steps_.back().unmipped != unmipped)
+    steps_.push_back({.texture = std::move(texture), .firstIndex = first, .unmipped = unmipped});
   steps_.back().indexCount += static_cast<uint32_t>(mesh.indices().size()) - first;
 }
 

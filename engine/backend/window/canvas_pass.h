@@ -24,6 +24,7 @@ class CanvasPass {
     std::shared_ptr<Texture> texture;
     uint32_t firstIndex = 0, indexCount = 0;
     Renderer* renderer = nullptr;
+    bool unmipped = false;  // see Surface
   };
 
   void AddGraphic(const VisibleGraphic& visible, Mesh& mesh);

@@ -50,9 +50,21 @@ void GpuCache::BindMesh(const std::shared_ptr<Mesh>& mesh) {
   DescribeAttribute(3, 4, offsetof(Vertex, color));
 }
 
-void GpuCache::BindTexture(int unit, const std::shared_ptr<Texture>& texture) {
+void GpuCache::BindTexture(int unit, const std::shared_ptr<Texture>& texture, bool unmipped) {
   if (activeUnit_ != unit) glActiveTexture(GL_TEXTURE0 + (activeUnit_ = unit));
   TextureCopy& copy = Upload(texture);
+  GLuint sampler = 0;
+  if (unmipped && texture->smooth && !texture->repeat) {
+    if (unmipped_ == 0) {
+      glGenSamplers(1, &unmipped_);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    sampler = unmipped_;
+  }
+  if (samplers_[unit] != sampler) glBindSampler(static_cast<GLuint>(unit), samplers_[unit] = sampler);
   const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
   const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   if (copy.filter != filter) {

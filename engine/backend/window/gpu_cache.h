@@ -20,7 +20,8 @@ class GpuCache {
   explicit GpuCache(FrameStats& stats) : stats_(stats) {}
 
   void BindMesh(const std::shared_ptr<Mesh>& mesh);
-  void BindTexture(int unit, const std::shared_ptr<Texture>& texture);
+  // `unmipped` samples a smooth, clamped texture at its full size alone, whatever its mipmaps.
+  void BindTexture(int unit, const std::shared_ptr<Texture>& texture, bool unmipped = false);
   // Directs drawing into the texture; null directs it to the display.
   void BindTarget(const std::shared_ptr<RenderTexture>& target);
   // Transparent while nothing has been drawn into it.
@@ -54,6 +55,8 @@ class GpuCache {
   std::unordered_map<const Texture*, TextureCopy> textures_;
   // What each unit holds, so that rebinding the same image costs nothing.
   GLuint bound_[kUnits] = {};
+  GLuint samplers_[kUnits] = {};  // 0 where the texture's own settings apply
+  GLuint unmipped_ = 0;           // made on first use
   int activeUnit_ = 0;
 };
 

@@ -153,7 +153,7 @@ std::vector<Pixel> Painter::ReadDisplay() {
 
 const Program& Painter::BindTextures(const Surface& surface) {
   if (surface.flat) {
-    cache_.BindTexture(Program::kMainUnit, surface.texture ? surface.texture : white_);
+    cache_.BindTexture(Program::kMainUnit, surface.texture ? surface.texture : white_, surface.unmipped);
     return programs_[Program::kInterface];
   }
   const auto& masked = surface.maskedTextures;
