@@ -2,6 +2,11 @@
 // display (Xvfb will do) and skips without one.
 //
 //   xvfb-run -s '-screen 0 1280x1024x24' build/default/bin/menu_frame_bench
+//
+// Beside the times, each screen reports what a frame asks of the driver (draw calls, program and texture
+// switches, uploads and their KiB) and, from one frame of its own, the pixels shaded by the scene and by the
+// interface per pixel of the display (overdraw). With LP_NUM_THREADS=0 the software rasterizer draws on the
+// main thread, which makes its times steady on a busy machine.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -14,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "app/autopilot.h"
 #include "app/program.h"
 #include "engine/backend/window/window.h"
+#include "engine/core/input.h"
 #include "engine/core/loop.h"
 #include "engine/testing/harness.h"
 #include "framework/core/director.h"
@@ -35,7 +42,6 @@ using Steady = std::chrono::steady_clock;
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 600;
-constexpr engine::Vector2 kTouchPoint{540, 960};
 
 // Of the main thread: a busy wait would show here, the renderer's own threads do not.
 double CpuSeconds() {
@@ -79,39 +85,74 @@ void Report(benchmark::State& state, std::vector<double>& times, const char* pre
   state.counters[std::string(prefix) + "p99_ms"] = times[times.size() * 99 / 100];
 }
 
-// Step and draw at the harness's fixed 1/60 s, as fast as they go: the cost of a frame.
-void Measure(benchmark::State& state, Game& game) {
+// What the driver was asked to do, per frame, and the pixels shaded per pixel of the display in one frame.
+struct DriverWork {
+  double drawCalls = 0, programSwitches = 0, textureSwitches = 0, uploads = 0, uploadedKiB = 0;
+
+  void Add(const engine::window::FrameStats& frame) {
+    drawCalls += frame.drawCalls;
+    programSwitches += frame.programSwitches;
+    textureSwitches += frame.textureSwitches;
+    uploads += frame.uploads;
+    uploadedKiB += static_cast<double>(frame.uploadedBytes) / 1024;
+  }
+
+  void Report(benchmark::State& state, Game& game) const {
+    state.counters["draw_calls"] = drawCalls / kMeasuredFrames;
+    state.counters["program_switches"] = programSwitches / kMeasuredFrames;
+    state.counters["texture_switches"] = textureSwitches / kMeasuredFrames;
+    state.counters["uploads"] = uploads / kMeasuredFrames;
+    state.counters["uploaded_kib"] = uploadedKiB / kMeasuredFrames;
+    // Counting slows the driver, so it has a frame of its own.
+    game.window.CountFragments(true);
+    game.harness.Step();
+    game.window.Draw();
+    game.window.CountFragments(false);
+    const auto pixels = static_cast<double>(engine::Display::width()) * engine::Display::height();
+    state.counters["scene_overdraw"] = static_cast<double>(game.window.stats().sceneFragments) / pixels;
+    state.counters["ui_overdraw"] = static_cast<double>(game.window.stats().interfaceFragments) / pixels;
+  }
+};
+
+// Step and draw at the harness's fixed 1/60 s, as fast as they go: the cost of a frame. Only frames in
+// `measured` count.
+void Measure(benchmark::State& state, Game& game, State measured) {
   std::vector<double> frames;
   std::vector<double> steps;
   std::vector<double> renders;
+  DriverWork work;
   int64_t allocations = 0;
   for (auto _ : state) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
       game.harness.Step();
       game.window.Draw();
     }
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    while (std::ssize(frames) < kMeasuredFrames) {
+      const bool counts = StatesManager::currentState() == measured;
       const Steady::time_point start = Steady::now();
-      allocations += test::CountAllocations([&game] { game.harness.Step(); });
+      const int64_t made = test::CountAllocations([&game] { game.harness.Step(); });
       const double step = Milliseconds(Steady::now() - start);
       game.window.Draw();
-      const double render = game.window.renderSeconds() * 1000;
+      if (!counts) continue;
+      allocations += made;
+      work.Add(game.window.stats());
       steps.push_back(step);
-      renders.push_back(render);
-      frames.push_back(step + render);
+      renders.push_back(game.window.renderSeconds() * 1000);
+      frames.push_back(step + renders.back());
     }
   }
   Report(state, frames, "frame_");
   Report(state, steps, "step_");
   Report(state, renders, "render_");
   state.counters["step_allocations_per_frame"] = static_cast<double>(allocations) / kMeasuredFrames;
+  work.Report(state, game);
 }
 
 void OnScreen(benchmark::State& state, State screen) {
   Game* game = Game::Get();
   if (!game) return state.SkipWithError("no display");
   StatesManager::ChangeState(screen);
-  Measure(state, *game);
+  Measure(state, *game, screen);
   StatesManager::ChangeState(State::Menu);
 }
 
@@ -119,16 +160,15 @@ void Menu(benchmark::State& state) { OnScreen(state, State::Menu); }
 void Store(benchmark::State& state) { OnScreen(state, State::Store); }
 void Cloakroom(benchmark::State& state) { OnScreen(state, State::Cloakroom); }
 
-// A held touch in the menu starts a race and keeps the rider going.
+// The autopilot starts races from the menu and rides them, as a player would; only the frames of a race
+// count. It stays at the controls, so this comes last.
 void Race(benchmark::State& state) {
   Game* game = Game::Get();
   if (!game) return state.SkipWithError("no display");
   StatesManager::ChangeState(State::Menu);
-  game->harness.Step();
-  game->harness.PointerDown(kTouchPoint);
-  game->harness.Step();
-  Measure(state, *game);
-  game->harness.PointerUp();
+  Velora::App::Autopilot::Install();
+  while (StatesManager::currentState() != State::Game) game->harness.Step();
+  Measure(state, *game, State::Game);
 }
 
 // The real loop of the window: Pace, then the frame. The interval between frames should be 1/60 s whenever

@@ -27,7 +27,7 @@ void Mesh::Clear() {
   Touch();
 }
 
-Mesh& Mesh::Append(const Mesh& part, const Matrix4& matrix, Rgba tint) {
+Mesh& Mesh::Append(const Mesh& part, const Matrix4& matrix, Rgba tint, Rect uvArea) {
   const Vector3 x = matrix.Column(0), y = matrix.Column(1), z = matrix.Column(2);
   // The cofactors keep normals upright under an uneven scale.
   const Vector3 normalX = Cross(y, z), normalY = Cross(z, x), normalZ = Cross(x, y);
@@ -39,8 +39,8 @@ Mesh& Mesh::Append(const Mesh& part, const Matrix4& matrix, Rgba tint) {
     const Vertex vertex = part.vertices_[i];
     const Vector3 normal =
         Unit(normalX * vertex.normal.x + normalY * vertex.normal.y + normalZ * vertex.normal.z);
-    Push(
-        {matrix.MultiplyPoint(vertex.position), mirrored ? -normal : normal, vertex.uv, vertex.color * tint});
+    const Vector2 uv{uvArea.x + vertex.uv.x * uvArea.width, uvArea.y + vertex.uv.y * uvArea.height};
+    Push({matrix.MultiplyPoint(vertex.position), mirrored ? -normal : normal, uv, vertex.color * tint});
   }
   for (size_t i = 0, count = part.indices_.size(); i < count; i += 3) {
     const uint32_t a = base + part.indices_[i], b = base + part.indices_[i + 1],

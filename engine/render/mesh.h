@@ -65,8 +65,10 @@ class Mesh : public Asset {
 
   // Keeps the storage, so combining into a used mesh allocates nothing.
   void Clear();
-  // Copies `part` in, its vertex colours multiplied by `tint`. Mirroring keeps the faces outward.
-  Mesh& Append(const Mesh& part, const Matrix4& matrix, Rgba tint = Rgba::White());
+  // Copies `part` in, its vertex colours multiplied by `tint` and its uvs mapped into `uvArea` (for a picture
+  // that lies there in a larger texture). Mirroring keeps the faces outward.
+  Mesh& Append(const Mesh& part, const Matrix4& matrix, Rgba tint = Rgba::White(),
+               Rect uvArea = {0, 0, 1, 1});
   Mesh& Add(const Mesh& part, Rgba tint, const Pose& pose);
   Mesh& Add(const Mesh& part, Rgba tint = Rgba::White()) { return Append(part, {}, tint); }
   // Flat faces; the corners go clockwise, a quad's from the bottom-left corner of the texture.

@@ -26,6 +26,9 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 constexpr Rgba kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0}, kBlack{},
     kWhite = Rgba::White();
+// The size of a picture that a graphic of the usual 200 canvas units (100 pixels) or less shows shrunk, as
+// the glyphs are shown, and so from its mipmaps.
+constexpr int kShrunk = 256;
 
 MATCHER_P(Looks, expected, testing::PrintToString(expected)) {
   const Rgba d = arg - expected;
@@ -364,6 +367,102 @@ animations: [{name: Turn, duration: 1, keys: [{time: 1, rotation: 180}]}]
   EXPECT_THAT(OnCanvas(0, 370), Looks(UiArt::kAccent)) << "the button's face";
   EXPECT_THAT(OnCanvas(0, 285), testing::Not(Looks(UiArt::kAccent))) << "its darker lower edge";
   for (float icon = -400; icon <= 400; icon += 200) EXPECT_GT(Ink({icon - 50, -800, 100, 100}), 0.5f) << icon;
+}
+
+// Neighbours in the drawing order share a draw whatever pictures they show, and a picture the atlas cannot
+// hold (repeating, here) parts them without changing who is on top. The pictures are drawn smaller than they
+// are, as the glyphs are, so that all are sampled from their mipmaps.
+TEST_F(WindowTest, SiblingsShareADrawWithoutLosingTheirOrder) {
+  const auto painted = [](Rgba color) {
+    return std::make_shared<Sprite>(std::make_shared<Texture>(kShrunk, kShrunk, color));
+  };
+  AddGraphic<Image>({-100, 0}).sprite = painted(kRed);
+  AddGraphic<Image>({0, 0}).sprite = painted(kGreen);
+  AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
+  AddGraphic<Image>({100, -150}, kWhite, {100, 100}).sprite = painted(kYellow);
+  Shoot();
+  EXPECT_EQ(window.drawCalls(), 1);
+  EXPECT_THAT(OnCanvas(-50, 0), Looks(kGreen)) << "the later sibling on top";
+  EXPECT_THAT(OnCanvas(-150, 0), Looks(kRed));
+  EXPECT_THAT(OnCanvas(100, -150), Looks(kYellow));
+  EXPECT_GT(Ink({-100, -350, 200, 100}), 0.02f) << "the text";
+
+  auto& tiled = AddGraphic<Image>({50, 50}, kWhite, {100, 100});
+  tiled.sprite = painted(kBlue);
+  tiled.sprite->texture->repeat = true;
+  AddGraphic<Image>({100, 100}, kWhite, {100, 100}).sprite = painted(kYellow);
+  Shoot();
+  EXPECT_EQ(window.drawCalls(), 3);
+  EXPECT_THAT(OnCanvas(20, 20), Looks(kBlue)) << "over the green";
+  EXPECT_THAT(OnCanvas(90, 90), Looks(kYellow)) << "over the blue";
+  EXPECT_THAT(OnCanvas(-150, 0), Looks(kRed));
+}
+
+// The interface's mesh and the atlas go to the driver only when they change, and a burst that waits to be
+// played (its pose fully transparent) is not drawn at all.
+TEST_F(WindowTest, SendsAndShadesOnlyWhatChanges) {
+  Resources::RegisterText("Skeletons/test-hidden", R"(
+shape: {primitive: ellipse, size: [1000, 1000]}
+animations: [{name: Hidden, duration: 0.01, keys: [{time: 0, alpha: 0}]}]
+)");
+  GameObject& burst = AddRect(canvas, "burst", {{}, {1000, 1000}});
+  burst.SetActive(false);
+  burst.AddComponent<SkeletonGraphic>(SkeletonData::Load("Skeletons/test-hidden")).startingAnimation =
+      "Hidden";
+  burst.SetActive(true);
+  const auto art = std::make_shared<Texture>(8, 8, kRed);
+  Image& image = AddGraphic<Image>({});
+  image.sprite = std::make_shared<Sprite>(art);
+  window.CountFragments(true);
+  // Shoot draws twice, so each of these frames is looked at alone.
+  const auto draw = [&] {
+    harness.Step();
+    picture = window.Capture();
+    return window.stats();
+  };
+  window::FrameStats stats = draw();
+  EXPECT_EQ(stats.interfaceFragments, 100 * 100) << "the image's 100 by 100 pixels alone";
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_THAT(OnCanvas(0, 0), Looks(kRed));
+
+  EXPECT_EQ(draw().uploads, 0) << "nothing changed";
+  art->SetPixels(std::vector<Pixel>(64, Pixel::From(kBlue)));
+  EXPECT_EQ(draw().uploads, 1) << "the atlas with the edited picture";
+  EXPECT_THAT(OnCanvas(0, 0), Looks(kBlue));
+  image.color = kGreen;
+  stats = draw();
+  EXPECT_EQ(stats.uploads, 1) << "the mesh with the new colour";
+  EXPECT_EQ(stats.textureSwitches, 0);
+  Shoot();
+}
+
+// Each edit of a picture in the atlas sends the whole atlas again, so one that keeps changing leaves it.
+TEST_F(WindowTest, APictureThatKeepsChangingLeavesTheAtlas) {
+  AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
+  const auto art = std::make_shared<Texture>(kShrunk, kShrunk, kRed);
+  AddGraphic<Image>({}).sprite = std::make_shared<Sprite>(art);
+  std::vector<int> draws;
+  for (int frame = 0; frame < 8; ++frame) {
+    art->SetPixel(0, 0, frame % 2 ? kRed : kGreen);
+    harness.Step();
+    picture = window.Capture();
+    draws.push_back(window.drawCalls());
+    EXPECT_THAT(OnCanvas(0, 0), Looks(kRed)) << frame;
+  }
+  EXPECT_THAT(draws, testing::ElementsAre(1, 1, 1, 1, 2, 2, 2, 2));
+}
+
+// A picture that dies leaves its place in the atlas to the next one of its size.
+TEST_F(WindowTest, PicturesComeAndGoWithoutFillingTheAtlas) {
+  AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";
+  Image& image = AddGraphic<Image>({});
+  for (int round = 0; round < 100; ++round) {
+    const Rgba color = round % 2 ? kRed : kGreen;
+    image.sprite = std::make_shared<Sprite>(std::make_shared<Texture>(kShrunk, kShrunk, color));
+    Shoot();
+    ASSERT_EQ(window.drawCalls(), 1) << "round " << round << ": the picture is in the atlas beside the text";
+    ASSERT_THAT(OnCanvas(0, 0), Looks(color));
+  }
 }
 
 TEST_F(WindowTest, EveryPreviewOwnsATextureThatGoesWithIt) {

@@ -1,6 +1,7 @@
 #include "engine/backend/window/canvas_pass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/backend/window/shapes.h"
 #include "engine/core/input.h"
@@ -48,10 +49,75 @@ std::shared_ptr<Texture> PaintDisc() {
   });
 }
 
+// Beyond its edges the atlas holds other pictures, where the texture itself would clamp.
+bool SamplesWithinEdges(const Mesh& shape) {
+  return std::ranges::all_of(shape.vertices(), [](const Vertex& vertex) {
+    return vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1;
+  });
+}
+
+// A picture shrunk less than this is sampled from its full size alone, mipmaps or not.
+constexpr float kMipmapped = 2 * (1 - 1e-3f);
+
+// The most texels that one pixel of the display spans in a triangle, in any direction: the larger singular
+// value of the map from pixels to texels.
+float Stretch(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 t0, Vector2 t1, Vector2 t2) {
+  const Vector2 e1 = p1 - p0, e2 = p2 - p0, s1 = t1 - t0, s2 = t2 - t0;
+  const float area = e1.x * e2.y - e1.y * e2.x;
+  if (area == 0) return 0;
+  // J = [s1 s2] [e1 e2]^-1, column by column.
+  const Vector2 jx{(s1.x * e2.y - s2.x * e1.y) / area, (s1.y * e2.y - s2.y * e1.y) / area};
+  const Vector2 jy{(s2.x * e1.x - s1.x * e2.x) / area, (s2.y * e1.x - s1.y * e2.x) / area};
+  const float a = jx.x * jx.x + jx.y * jx.y, b = jx.x * jy.x + jx.y * jy.y, c = jy.x * jy.x + jy.y * jy.y;
+  return std::sqrt((a + c) / 2 + std::sqrt((a - c) * (a - c) / 4 + b * b));
+}
+
+// How a picture of `size` is shrunk in a shape.
+struct Shrinking {
+  float texelsPerPixel = 0;  // the most
+  // At a power of two the choice between two mipmap levels is a tie, which the rounding of the picture's
+  // place in a texture decides.
+  bool atTie = false;
+};
+
+Shrinking ShrinkingOf(const Mesh& shape, const Matrix4& localToScreen, Vector2 size) {
+  constexpr float kTie = 1e-3f;  // in binary orders of magnitude
+  const std::vector<Vertex>& vertices = shape.vertices();
+  const std::vector<uint32_t>& indices = shape.indices();
+  Shrinking shrinking;
+  const auto along = [&](uint32_t from, uint32_t to) {
+    const Vertex &a = vertices[from], &b = vertices[to];
+    const Vector3 pa = localToScreen.MultiplyPoint(a.position), pb = localToScreen.MultiplyPoint(b.position);
+    const float pixels = Vector2{pb.x - pa.x, pb.y - pa.y}.Length();
+    const float texels = Vector2{(b.uv.x - a.uv.x) * size.x, (b.uv.y - a.uv.y) * size.y}.Length();
+    if (texels <= 0) return;
+    const float ratio = pixels > 0 ? texels / pixels : std::numeric_limits<float>::infinity();
+    const float order = std::log2(ratio);
+    shrinking.texelsPerPixel = std::max(shrinking.texelsPerPixel, ratio);
+    shrinking.atTie |= order > 0.5f && std::abs(order - std::round(order)) < kTie;
+  };
+  const auto screen = [&](uint32_t index) {
+    const Vector3 p = localToScreen.MultiplyPoint(vertices[index].position);
+    return Vector2{p.x, p.y};
+  };
+  const auto texel = [&](uint32_t index) {
+    return Vector2{vertices[index].uv.x * size.x, vertices[index].uv.y * size.y};
+  };
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    along(indices[i], indices[i + 1]);
+    along(indices[i + 1], indices[i + 2]);
+    along(indices[i + 2], indices[i]);
+    const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    shrinking.texelsPerPixel = std::max(
+        shrinking.texelsPerPixel, Stretch(screen(a), screen(b), screen(c), texel(a), texel(b), texel(c)));
+  }
+  return shrinking;
+}
+
 }  // namespace
 
-CanvasPass::CanvasPass(Painter& painter, Font& font, ScenePass& scene)
-    : painter_(painter), font_(font), scene_(scene), disc_(PaintDisc()) {}
+CanvasPass::CanvasPass(Painter& painter, Font& font, Atlas& atlas, ScenePass& scene)
+    : painter_(painter), font_(font), atlas_(atlas), scene_(scene), disc_(PaintDisc()) {}
 
 void CanvasPass::Draw() {
   screen_ = {Matrix4::TRS({-1, -1, 0}, {},
@@ -65,30 +131,65 @@ void CanvasPass::Draw() {
   }
   std::ranges::sort(renderers_, [](Renderer* a, Renderer* b) { return ComesBefore(*a, *b); });
 
-  painter_.SetTarget(nullptr);
-  if (!renderers_.empty()) painter_.ClearDepth();
+  steps_.clear();
+  Mesh& building = mesh_.Begin();
   auto next = graphics_.begin();
   for (Renderer* renderer : renderers_) {
     const auto above = std::partition_point(next, graphics_.end(), [&](const VisibleGraphic& visible) {
       return !ComesBefore(*renderer, *visible.graphic);
     });
-    while (next != above) AddGraphic(*next++);
-    Flush();
-    DrawRenderer(*renderer);
+    while (next != above) AddGraphic(*next++, building);
+    steps_.push_back({.renderer = renderer});
   }
-  while (next != graphics_.end()) AddGraphic(*next++);
-  Flush();
+  while (next != graphics_.end()) AddGraphic(*next++, building);
+  const std::shared_ptr<Mesh>& mesh = mesh_.Finish();
+
+  painter_.SetTarget(nullptr);
+  if (!renderers_.empty()) painter_.ClearDepth();
+  bool onScreen = false;  // whether the painter's view is the canvas's
+  for (const Step& step : steps_) {
+    if (step.renderer) {
+      DrawRenderer(*step.renderer);
+      onScreen = false;
+      continue;
+    }
+    if (!std::exchange(onScreen, true)) painter_.SetView(screen_);
+    painter_.Draw(mesh, {},
+                  {.texture = step.texture, .depthTested = false, .flat = true, .unmipped = step.unmipped},
+                  step.firstIndex, step.indexCount);
+  }
 }
 
-void CanvasPass::AddGraphic(const VisibleGraphic& visible) {
+void CanvasPass::AddGraphic(const VisibleGraphic& visible, Mesh& mesh) {
   Graphic& graphic = *visible.graphic;
   shape_.Clear();
   std::shared_ptr<Texture> texture = BuildShape(graphic, visible.rect);
-  if (!screen_.Sees(TransformBounds(shape_.bounds(), visible.localToScreen), false)) return;
-  if (texture != batchTexture_) Flush();
-  batchTexture_ = std::move(texture);
-  batch_->Append(shape_, visible.localToScreen,
-                 graphic.material ? visible.color * graphic.material->mainColor() : visible.color);
+  if (shape_.indices().empty() ||
+      !screen_.Sees(TransformBounds(shape_.bounds(), visible.localToScreen), false))
+    return;
+  Rect uvArea{0, 0, 1, 1};
+  const std::shared_ptr<Texture>& picture = texture ? texture : atlas_.white();
+  // Filled images, drawn from the atlas, came out differently at their ends; they keep their own textures.
+  const auto* image = graphic.As<Image>();
+  const bool filled = image && image->type == Image::Type::Filled;
+  const bool ownPicture = picture != atlas_.texture();  // not the glyphs
+  const Vector2 size{static_cast<float>(picture->width()), static_cast<float>(picture->height())};
+  const Shrinking shrinking = ownPicture ? ShrinkingOf(shape_, visible.localToScreen, size) : Shrinking{};
+  const bool unmipped = ownPicture && shrinking.texelsPerPixel < kMipmapped;
+  if (!filled && ownPicture && SamplesWithinEdges(shape_)) {
+    const auto spot = shrinking.atTie ? std::nullopt : atlas_.Place(picture, shrinking.texelsPerPixel);
+    if (spot) {
+      texture = atlas_.texture();
+      uvArea = *spot;
+    }
+  }
+  const auto first = static_cast<uint32_t>(mesh.indices().size());
+  mesh.Append(shape_, visible.localToScreen,
+              graphic.material ? visible.color * graphic.material->mainColor() : visible.color, uvArea);
+  if (steps_.empty() || steps_.back().renderer || steps_.back().texture != texture ||
+      steps_.back().unmipped != unmipped)
+    steps_.push_back({.texture = std::move(texture), .firstIndex = first, .unmipped = unmipped});
+  steps_.back().indexCount += static_cast<uint32_t>(mesh.indices().size()) - first;
 }
 
 std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {
@@ -118,13 +219,6 @@ void CanvasPass::DrawRenderer(Renderer& renderer) {
   surface.depthTested = renderer.As<MeshHolder>() != nullptr;
   painter_.SetView({screen_.worldToClip * CanvasOf(renderer)->worldToScreen(), screen_.eye});
   scene_.DrawRenderer(renderer, std::move(surface));
-}
-
-void CanvasPass::Flush() {
-  if (batch_->indices().empty()) return;
-  painter_.SetView(screen_);
-  painter_.Draw(batch_, {}, {.texture = std::move(batchTexture_), .depthTested = false});
-  batch_->Clear();
 }
 
 }  // namespace engine::window

@@ -10,7 +10,6 @@ namespace engine::window {
 namespace {
 
 constexpr int kGlyphSize = 64;
-constexpr int kAtlasSize = 1024;
 // Keeps neighbours apart in the smaller mipmap levels.
 constexpr int kGap = 8;
 
@@ -31,7 +30,7 @@ char32_t TakeCharacter(std::string_view& text) {
 
 }  // namespace
 
-Font::Font() : atlas_(std::make_shared<Texture>(kAtlasSize, kAtlasSize, Rgba::White().WithAlpha(0))) {
+Font::Font(Atlas& atlas) : atlas_(atlas) {
   if (TTF_Init() != 0)
     throw std::runtime_error(std::string("Cannot start the font library: ") + TTF_GetError());
   face_ = TTF_OpenFont(VELORA_FONT_FILE, kGlyphSize);
@@ -86,11 +85,11 @@ Font::Glyph Font::Rasterize(char32_t code) {
 
   const int rowHeight = TTF_FontHeight(face_);
   const int width = image->w, height = std::min(image->h, rowHeight);
-  if (nextX_ + kGap + width > kAtlasSize) {
+  if (nextX_ + kGap + width > Atlas::kGlyphArea) {
     nextX_ = 0;
     nextY_ += rowHeight + kGap;
   }
-  if (nextY_ + kGap + height > kAtlasSize) return GlyphOf('?');
+  if (nextY_ + kGap + height > Atlas::kGlyphArea) return GlyphOf('?');
   const int atX = nextX_ + kGap, atY = nextY_ + kGap;
   nextX_ = atX + width;
 
@@ -98,12 +97,14 @@ Font::Glyph Font::Rasterize(char32_t code) {
     // The image is ARGB with its top row first.
     const auto* row = static_cast<const uint32_t*>(image->pixels) + (height - 1 - y) * (image->pitch / 4);
     for (int x = 0; x < width; ++x)
-      atlas_->SetPixel(atX + x, atY + y, Rgba::White().WithAlpha(static_cast<float>(row[x] >> 24) / 255.0f));
+      atlas_.texture()->SetPixel(atX + x, atY + y,
+                                 Rgba::White().WithAlpha(static_cast<float>(row[x] >> 24) / 255.0f));
   }
-  constexpr float kToUnits = 1.0f / kGlyphSize, kToUv = 1.0f / kAtlasSize;
+  constexpr float kToUnits = 1.0f / kGlyphSize;
+  constexpr float kToU = 1.0f / Atlas::kWidth, kToV = 1.0f / Atlas::kHeight;
   const auto w = static_cast<float>(width), h = static_cast<float>(height);
   return {{static_cast<float>(std::min(left, 0)) * kToUnits, 0, w * kToUnits, h * kToUnits},
-          {static_cast<float>(atX) * kToUv, static_cast<float>(atY) * kToUv, w * kToUv, h * kToUv},
+          {static_cast<float>(atX) * kToU, static_cast<float>(atY) * kToV, w * kToU, h * kToV},
           static_cast<float>(advance) * kToUnits};
 }
 

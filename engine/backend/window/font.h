@@ -6,16 +6,16 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/backend/window/atlas.h"
 #include "engine/render/mesh.h"
-#include "engine/render/texture.h"
 
 namespace engine::window {
 
-// The one typeface. Glyphs are drawn once, large, into an atlas and scaled from there.
+// The one typeface. Glyphs are drawn once, large, into the atlas and scaled from there.
 class Font {
  public:
   // Throws std::runtime_error when the font file cannot be opened.
-  Font();
+  explicit Font(Atlas& atlas);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   ~Font();
@@ -24,7 +24,7 @@ class Font {
   // each line that lies at the anchor's x is `alignment` of the way along it.
   void AddText(Mesh& mesh, std::string_view text, float size, Vector2 anchor, float alignment);
 
-  const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+  const std::shared_ptr<Texture>& atlas() const { return atlas_.texture(); }
   // For a font size of 1.
   float lineHeight() const { return lineHeight_; }
 
@@ -39,11 +39,11 @@ class Font {
   const Glyph& GlyphOf(char32_t code);
   Glyph Rasterize(char32_t code);
 
+  Atlas& atlas_;
   TTF_Font* face_ = nullptr;
-  std::shared_ptr<Texture> atlas_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   float lineHeight_ = 0;
-  int nextX_ = 0, nextY_ = 0;  // the free place in the atlas
+  int nextX_ = 0, nextY_ = 0;  // the free place in the glyphs' area of the atlas
 };
 
 }  // namespace engine::window

@@ -19,7 +19,9 @@ void FrameRenderer::DrawFrame() {
     painter_.SetTarget(nullptr);
     painter_.ClearColor({});
   }
+  painter_.BeginPass(Painter::Pass::Interface);
   canvas_.Draw();
+  painter_.EndFrame();
 }
 
 }  // namespace engine::window

@@ -24,9 +24,10 @@ class FrameRenderer final : public RenderBackend {
 
  private:
   Painter painter_;
-  Font font_;
+  Atlas atlas_;
+  Font font_{atlas_};
   ScenePass scene_{painter_, font_};
-  CanvasPass canvas_{painter_, font_, scene_};
+  CanvasPass canvas_{painter_, font_, atlas_, scene_};
 };
 
 }  // namespace engine::window

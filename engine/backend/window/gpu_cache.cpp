@@ -35,6 +35,9 @@ void GpuCache::BindMesh(const std::shared_ptr<Mesh>& mesh) {
 
   copy.asset = mesh;
   copy.revision = mesh->revision();
+  ++stats_.uploads;
+  stats_.uploadedBytes += static_cast<int64_t>(mesh->vertices().size() * sizeof(Vertex) +
+                                               mesh->indices().size() * sizeof(uint32_t));
   glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
   const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
@@ -47,17 +50,35 @@ void GpuCache::BindMesh(const std::shared_ptr<Mesh>& mesh) {
   DescribeAttribute(3, 4, offsetof(Vertex, color));
 }
 
-void GpuCache::BindTexture(int unit, const std::shared_ptr<Texture>& texture) {
-  glActiveTexture(GL_TEXTURE0 + unit);
-  Upload(texture);
+void GpuCache::BindTexture(int unit, const std::shared_ptr<Texture>& texture, bool unmipped) {
+  if (activeUnit_ != unit) glActiveTexture(GL_TEXTURE0 + (activeUnit_ = unit));
+  TextureCopy& copy = Upload(texture);
+  GLuint sampler = 0;
+  if (unmipped && texture->smooth && !texture->repeat) {
+    if (unmipped_ == 0) {
+      glGenSamplers(1, &unmipped_);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glSamplerParameteri(unmipped_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    sampler = unmipped_;
+  }
+  if (samplers_[unit] != sampler) glBindSampler(static_cast<GLuint>(unit), samplers_[unit] = sampler);
   const GLint filter = texture->smooth ? GL_LINEAR : GL_NEAREST;
-  const bool hasMipmaps = !texture->pixels().empty();
   const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture->smooth && hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (copy.filter != filter) {
+    const bool hasMipmaps = !texture->pixels().empty();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture->smooth && hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    copy.filter = filter;
+  }
+  if (copy.wrap != wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    copy.wrap = wrap;
+  }
 }
 
 void GpuCache::BindTarget(const std::shared_ptr<RenderTexture>& target) {
@@ -85,7 +106,7 @@ std::vector<Pixel> GpuCache::ReadPixels(const RenderTexture& texture) {
   std::vector<Pixel> pixels(static_cast<size_t>(texture.width()) * texture.height());
   const auto found = textures_.find(&texture);
   if (found != textures_.end() && found->second.revision == texture.revision()) {
-    glBindTexture(GL_TEXTURE_2D, found->second.image);
+    Bind(found->second.image);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
   return pixels;
@@ -100,13 +121,21 @@ void GpuCache::FreeExpired() {
     glDeleteBuffers(1, &copy.indices);
     return true;
   });
-  std::erase_if(textures_, [](const auto& entry) {
+  std::erase_if(textures_, [this](const auto& entry) {
     const TextureCopy& copy = entry.second;
     if (!copy.asset.expired()) return false;
     DeleteTarget(copy);
     glDeleteTextures(1, &copy.image);
+    // The driver unbinds a deleted image, and may give its name to the next one.
+    for (GLuint& image : bound_) image = image == copy.image ? 0 : image;
     return true;
   });
+}
+
+void GpuCache::Bind(GLuint image) {
+  if (bound_[activeUnit_] == image) return;
+  glBindTexture(GL_TEXTURE_2D, bound_[activeUnit_] = image);
+  ++stats_.textureSwitches;
 }
 
 void GpuCache::DeleteTarget(const TextureCopy& copy) {
@@ -117,12 +146,14 @@ void GpuCache::DeleteTarget(const TextureCopy& copy) {
 GpuCache::TextureCopy& GpuCache::Upload(const std::shared_ptr<Texture>& texture) {
   TextureCopy& copy = textures_[texture.get()];
   if (copy.image == 0) glGenTextures(1, &copy.image);
-  glBindTexture(GL_TEXTURE_2D, copy.image);
+  Bind(copy.image);
   if (copy.revision == texture->revision()) return copy;
 
   DeleteTarget(copy);
   copy = {{texture, texture->revision()}, copy.image};
   const bool isTarget = texture->pixels().empty();
+  ++stats_.uploads;
+  stats_.uploadedBytes += isTarget ? 0 : static_cast<int64_t>(texture->pixels().size() * sizeof(Pixel));
   const std::vector<Pixel> blank(isTarget ? static_cast<size_t>(texture->width()) * texture->height() : 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                (isTarget ? blank : texture->pixels()).data());

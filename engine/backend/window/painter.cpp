@@ -1,6 +1,7 @@
 #include "engine/backend/window/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/input.h"
 #include "engine/render/light.h"
@@ -43,15 +44,44 @@ void SetPose(const Program& program, const Matrix4& localToWorld) {
 }  // namespace
 
 Painter::Painter()
-    : programs_{Program(Program::kNone), Program(Program::kMain), Program(Program::kMainAndMasked)} {
+    : programs_{Program(Program::kNone), Program(Program::kMain), Program(Program::kMainAndMasked),
+                Program(Program::kInterface)} {
   // The sky lies exactly on the far plane.
   glDepthFunc(GL_LEQUAL);
   glPolygonOffset(kDecalOffset, kDecalOffset);
+  glGenQueries(1, &query_);
 }
 
+Painter::~Painter() { glDeleteQueries(1, &query_); }
+
 void Painter::BeginFrame() {
+  stats_ = {};
   cache_.FreeExpired();
-  drawCalls_ = 0;
+  countingFrame_ = countFragments_;
+  if (countingFrame_) stats_.sceneFragments = stats_.interfaceFragments = 0;
+  BeginPass(Pass::Scene);
+}
+
+void Painter::BeginPass(Pass pass) {
+  if (!countingFrame_) return;
+  EndQuery();
+  glBeginQuery(GL_SAMPLES_PASSED, query_);
+  queriedPass_ = static_cast<int>(pass);
+}
+
+void Painter::EndFrame() {
+  EndQuery();
+  countingFrame_ = false;
+}
+
+void Painter::EndQuery() {
+  if (queriedPass_ < 0) return;
+  glEndQuery(GL_SAMPLES_PASSED);
+  GLint64 fragments = 0;
+  glGetQueryObjecti64v(query_, GL_QUERY_RESULT, &fragments);
+  (queriedPass_ == static_cast<int>(Pass::Scene) ? stats_.sceneFragments : stats_.interfaceFragments) +=
+      fragments;
+  queriedPass_ = -1;
 }
 
 void Painter::SetTarget(const std::shared_ptr<RenderTexture>& target) {
@@ -74,21 +104,32 @@ void Painter::SetView(const View& view) {
   view_ = view;
   const auto brightest = std::ranges::max_element(Light::active(), {}, &Light::intensity);
   const Light* light = brightest == Light::active().end() ? nullptr : *brightest;
-  const Vector3 ambient[] = {Rgb(RenderSettings::ambientGroundColor),
-                             Rgb(RenderSettings::ambientEquatorColor), Rgb(RenderSettings::ambientSkyColor)};
-  for (const Program& program : programs_) {
-    glUseProgram(currentProgram_ = program.id);
-    glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, view.worldToClip.m);
-    glUniform3fv(program.ambient, 3, &ambient[0].x);
-    SetVector(program.toLight, light ? -light->transform().forward() : Vector3{});
-    SetVector(program.lightColor, light ? Rgb(light->color) * light->intensity : Vector3{});
-  }
+  lighting_ = {{Rgb(RenderSettings::ambientGroundColor), Rgb(RenderSettings::ambientEquatorColor),
+                Rgb(RenderSettings::ambientSkyColor)},
+               light ? -light->transform().forward() : Vector3{},
+               light ? Rgb(light->color) * light->intensity : Vector3{}};
+  ++viewSerial_;
 }
 
-void Painter::Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface) {
-  if (mesh->indices().empty()) return;
+void Painter::Use(const Program& program) {
+  if (currentProgram_ != program.id) {
+    glUseProgram(currentProgram_ = program.id);
+    ++stats_.programSwitches;
+  }
+  uint64_t& serial = programViews_[static_cast<size_t>(&program - programs_.data())];
+  if (std::exchange(serial, viewSerial_) == viewSerial_) return;
+  glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, view_.worldToClip.m);
+  glUniform3fv(program.ambient, 3, &lighting_.ambient[0].x);
+  SetVector(program.toLight, lighting_.toLight);
+  SetVector(program.lightColor, lighting_.lightColor);
+}
+
+void Painter::Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface,
+                   uint32_t firstIndex, uint32_t indexCount) {
+  if (indexCount == 0) indexCount = static_cast<uint32_t>(mesh->indices().size()) - firstIndex;
+  if (indexCount == 0) return;
   const Program& program = BindTextures(surface);
-  if (currentProgram_ != program.id) glUseProgram(currentProgram_ = program.id);
+  Use(program);
   SetRasterState(surface);
   SetPose(program, localToWorld);
   SetAtmosphere(program, surface);
@@ -97,8 +138,9 @@ void Painter::Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorl
   glUniform1i(program.lit, surface.lit);
   glUniform1i(program.opaque, surface.blend == Blend::Opaque);
   cache_.BindMesh(mesh);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
-  ++drawCalls_;
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  ++stats_.drawCalls;
 }
 
 std::vector<Pixel> Painter::ReadDisplay() {
@@ -110,6 +152,10 @@ std::vector<Pixel> Painter::ReadDisplay() {
 }
 
 const Program& Painter::BindTextures(const Surface& surface) {
+  if (surface.flat) {
+    cache_.BindTexture(Program::kMainUnit, surface.texture ? surface.texture : white_, surface.unmipped);
+    return programs_[Program::kInterface];
+  }
   const auto& masked = surface.maskedTextures;
   const bool isMasked = masked[0] || masked[1] || masked[2];
   if (!isMasked && !surface.texture) return programs_[Program::kNone];

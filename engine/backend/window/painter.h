@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/window/frame_stats.h"
 #include "engine/backend/window/gpu_cache.h"
 #include "engine/backend/window/program.h"
 #include "engine/backend/window/surface.h"
@@ -14,35 +15,64 @@ namespace engine::window {
 // Draws meshes with OpenGL; needs a current context.
 class Painter {
  public:
+  // Where the shaded pixels of a frame are counted.
+  enum class Pass { Scene, Interface };
+
   Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
 
   void BeginFrame();
+  void BeginPass(Pass pass);
+  // Completes the frame's figures; waits for the driver while fragments are counted.
+  void EndFrame();
+  // Counting fragments costs the driver a little for every pixel, so it is off unless asked for.
+  void CountFragments(bool on) { countFragments_ = on; }
   // Null is the display.
   void SetTarget(const std::shared_ptr<RenderTexture>& target);
   void ClearColor(Rgba color);
   void ClearDepth();
   // Also takes up the light and the ambient colours as they are now.
   void SetView(const View& view);
-  void Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface);
+  // The triangles from `firstIndex` on, `indexCount` of them, or all when it is 0.
+  void Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface,
+            uint32_t firstIndex = 0, uint32_t indexCount = 0);
 
   std::vector<Pixel> ReadDisplay();
   std::vector<Pixel> ReadPixels(const RenderTexture& texture) { return cache_.ReadPixels(texture); }
   void WaitUntilDrawn() { glFinish(); }
 
   const View& view() const { return view_; }
-  int drawCalls() const { return drawCalls_; }
+  // Of the last frame, or of the frame so far before EndFrame.
+  const FrameStats& stats() const { return stats_; }
   int textureCount() const { return cache_.textureCount(); }
 
  private:
-  const Program& BindTextures(const Surface& surface);
-  void SetAtmosphere(const Program& program, const Surface& surface) const;
+  struct Lighting {
+    Vector3 ambient[3];
+    Vector3 toLight, lightColor;
+  };
 
+  const Program& BindTextures(const Surface& surface);
+  // Brings the program's view up to date when it comes into use.
+  void Use(const Program& program);
+  void SetAtmosphere(const Program& program, const Surface& surface) const;
+  void EndQuery();
+
+  FrameStats stats_;
   std::array<Program, Program::kVariantCount> programs_;
-  GpuCache cache_;
+  std::array<uint64_t, Program::kVariantCount> programViews_{};
+  GpuCache cache_{stats_};
   std::shared_ptr<Texture> white_ = std::make_shared<Texture>(1, 1);
   View view_;
+  Lighting lighting_;
+  uint64_t viewSerial_ = 0;
   GLuint currentProgram_ = 0;
-  int drawCalls_ = 0;
+  GLuint query_ = 0;
+  int queriedPass_ = -1;  // the pass whose fragments the query counts
+  bool countFragments_ = false;
+  bool countingFrame_ = false;
 };
 
 }  // namespace engine::window

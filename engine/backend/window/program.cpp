@@ -85,6 +85,33 @@ void main() {
 }
 )";
 
+// The canvas's graphics: a tinted texture, unlit and clear of fog, which a software rasterizer has a fast
+// path for.
+constexpr char kInterfaceVertexSource[] = R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec4 vertexColor;
+uniform mat4 localToWorld, worldToClip;
+uniform vec4 color;
+out vec4 tint;
+out vec2 uv;
+
+void main() {
+  gl_Position = worldToClip * (localToWorld * vec4(position, 1));
+  tint = color * vertexColor;
+  uv = vertexUv;
+}
+)";
+
+constexpr char kInterfaceFragmentSource[] = R"(
+uniform sampler2D mainMap;
+in vec4 tint;
+in vec2 uv;
+out vec4 pixel;
+
+void main() { pixel = tint * texture(mainMap, uv); }
+)";
+
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
@@ -97,8 +124,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 GLuint Link(int textures) {
   const std::string header = "#version 330 core\n#define TEXTURES " + std::to_string(textures);
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, header + kVertexSource);
-  AttachShader(program, GL_FRAGMENT_SHADER, header + kFragmentSource);
+  const bool flat = textures == Program::kInterface;
+  AttachShader(program, GL_VERTEX_SHADER, header + (flat ? kInterfaceVertexSource : kVertexSource));
+  AttachShader(program, GL_FRAGMENT_SHADER, header + (flat ? kInterfaceFragmentSource : kFragmentSource));
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);

@@ -7,7 +7,8 @@ namespace engine::window {
 // One variant of the only shader, with the locations of its uniforms.
 struct Program {
   // A software rasterizer pays for every sample, so a surface gets only the ones it needs.
-  enum Textures { kNone, kMain, kMainAndMasked, kVariantCount };
+  // kInterface draws the main texture tinted, and nothing else.
+  enum Textures { kNone, kMain, kMainAndMasked, kInterface, kVariantCount };
   static constexpr int kMainUnit = 0;
   static constexpr int kFirstMaskedUnit = 1;
 

@@ -61,10 +61,9 @@ void ScenePass::DrawWorld(const Camera& camera, const Material* skybox) {
   DrawItems(opaque_);
   // After the opaque surfaces, so that only the pixels they left are shaded.
   if (skybox) {
-    shape_->Clear();
-    AddSky(*shape_, *skybox, camera);
+    AddSky(sky_.Begin(), *skybox, camera);
     painter_.SetView({});
-    painter_.Draw(shape_, {}, {.blend = Blend::Opaque});
+    painter_.Draw(sky_.Finish(), {}, {.blend = Blend::Opaque});
     painter_.SetView(view);
   }
   DrawItems(blended_);

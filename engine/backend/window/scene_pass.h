@@ -5,6 +5,7 @@
 
 #include "engine/backend/window/font.h"
 #include "engine/backend/window/painter.h"
+#include "engine/backend/window/steady_mesh.h"
 
 namespace engine {
 class Canvas;
@@ -42,6 +43,7 @@ class ScenePass {
   Painter& painter_;
   Font& font_;
   std::shared_ptr<Mesh> shape_ = std::make_shared<Mesh>();
+  SteadyMesh sky_;
   std::shared_ptr<Texture> dot_;
   std::vector<Item> opaque_, blended_;
 };

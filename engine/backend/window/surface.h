@@ -22,6 +22,10 @@ struct Surface {
   bool doubleSided = true;
   bool depthTested = true;
   bool decal = false;  // wins against a surface it lies on
+  bool flat = false;   // only the texture and the colour, as the canvas's graphics are drawn
+  // The texture sampled at its full size alone, which is how its mipmaps sample it wherever it is shrunk
+  // less than twofold, and cheaper for a software rasterizer.
+  bool unmipped = false;
 };
 
 }  // namespace engine::window

@@ -184,7 +184,9 @@ void Window::SaveScreenshot(const std::string& file) {
 
 float Window::renderSeconds() const { return state_->renderSeconds; }
 
-int Window::drawCalls() const { return state_->renderer.painter().drawCalls(); }
+const window::FrameStats& Window::stats() const { return state_->renderer.painter().stats(); }
+
+void Window::CountFragments(bool on) { state_->renderer.painter().CountFragments(on); }
 
 int Window::gpuTextures() const { return state_->renderer.painter().textureCount(); }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/window/frame_stats.h"
+
 namespace engine {
 
 class Texture;
@@ -40,7 +42,10 @@ class Window {
   // How long the last Draw took to render, without the wait for the display.
   float renderSeconds() const;
   // In the last Draw or Capture.
-  int drawCalls() const;
+  int drawCalls() const { return stats().drawCalls; }
+  const window::FrameStats& stats() const;
+  // Whether the next frames count the pixels they shade (see FrameStats).
+  void CountFragments(bool on);
   // The textures held by the graphics driver; those of a dead texture go at the next frame.
   int gpuTextures() const;
 
