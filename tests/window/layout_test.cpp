@@ -605,7 +605,9 @@ class Layout : public testing::TestWithParam<Shape> {
 
   engine::Harness harness;
   engine::Window window = OpenWindow(GetParam());
-  engine::window::Font font;
+  // Measures texts by the window's own font; the glyphs it draws for that go to an atlas of its own.
+  engine::window::Atlas atlas;
+  engine::window::Font font{atlas};
   engine::Mesh inkMesh;
   int scenes = 0;
   std::set<std::string> shownViews;
