@@ -248,6 +248,59 @@ std::optional<Impact> SweepConvex(const LocalCast& cast, const Geometry& target)
   return std::nullopt;
 }
 
+// Calls `visit` with the corners of the core's hull, placed by `pose`; false for a core of another kind.
+template <class Visitor>
+bool ForEachCorner(const btConvexShape& core, const btTransform& pose, Visitor visit) {
+  switch (core.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3& half = static_cast<const btBoxShape&>(core).getHalfExtentsWithoutMargin();
+      for (int corner = 0; corner < 8; ++corner) {
+        visit(pose(btVector3(corner & 1 ? half.x() : -half.x(), corner & 2 ? half.y() : -half.y(),
+                             corner & 4 ? half.z() : -half.z())));
+      }
+      return true;
+    }
+    case SPHERE_SHAPE_PROXYTYPE: visit(pose.getOrigin()); return true;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(core);
+      btVector3 end = Splat(0);
+      end[capsule.getUpAxis()] = capsule.getHalfHeight();
+      visit(pose(end));
+      visit(pose(-end));
+      return true;
+    }
+    case CONVEX_POINT_CLOUD_SHAPE_PROXYTYPE: {
+      const auto& cloud = static_cast<const btConvexPointCloudShape&>(core);
+      for (int i = 0; i < cloud.getNumPoints(); ++i) visit(pose(cloud.getScaledPoint(i)));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Whether a core lies within `limit` of a box centred in its own space, where its corners alone tell: the
+// nearest corner bounds the distance from above, the widest gap along the box's axes from below. The room
+// exceeds the distance solver's tolerance, so that either answer is the one the solver would give.
+std::optional<bool> SettleByCorners(float limit, const btVector3& half, const btConvexShape& core,
+                                    const btTransform& pose) {
+  constexpr float kRoom = 2e-3f;
+  btVector3 min = Splat(BT_LARGE_FLOAT), max = Splat(-BT_LARGE_FLOAT);
+  float nearest2 = BT_LARGE_FLOAT;
+  const bool known = ForEachCorner(core, pose, [&](const btVector3& corner) {
+    min.setMin(corner);
+    max.setMax(corner);
+    btVector3 outside = corner.absolute() - half;
+    outside.setMax(Splat(0));
+    nearest2 = std::min(nearest2, outside.length2());
+  });
+  if (!known) return std::nullopt;
+  if (limit > kRoom && nearest2 <= (limit - kRoom) * (limit - kRoom)) return true;
+  btVector3 gap = min - half;
+  gap.setMax(-half - max);
+  if (gap[gap.maxAxis()] > limit + kRoom) return false;
+  return std::nullopt;
+}
+
 float Girth(const Geometry& geometry) {
   if (geometry.triangles()) return BT_LARGE_FLOAT;
   return geometry.box() ? geometry.box()->getHalfExtentsWithoutMargin().length2() : 0;
@@ -275,6 +328,11 @@ bool AreWithin(float reach, const Geometry& a, const btTransform& poseA, const G
     return !apart || apart->distance <= reach + a.rounding() + b.rounding();
   };
   if (!a.box() && !a.triangles()) return isNear(a.core());
+  if (a.box()) {
+    const auto settled = SettleByCorners(reach + a.rounding() + b.rounding(),
+                                         a.box()->getHalfExtentsWithoutMargin(), b.core(), relative);
+    if (settled) return *settled;
+  }
 
   // Only the part of a large shape that lies around the small one matters.
   btVector3 min, max;

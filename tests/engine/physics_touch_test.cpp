@@ -60,6 +60,59 @@ TEST_F(PhysicsTouch, ARiderGetsOneEnterForEachTouchOverASlabAndUpARamp) {
   EXPECT_THAT(Heard(5), ElementsAre("slab hits frame", "rider hits slab"));
 }
 
+// Shapes of every kind over a slab: a touch begins within 0.025 of it and ends only beyond 0.05.
+TEST_F(PhysicsTouch, ATouchBeginsNearerThanItEnds) {
+  Listen(Slab());
+  struct Shape {
+    std::string_view name;
+    float lowest;  // below its origin
+    std::function<void(GameObject&)> make;
+  };
+  const Quaternion tilt = Quaternion::Euler(20, 30, 45);
+  float tiltedLowest = 0;
+  for (const float x : {-0.5f, 0.5f}) {
+    for (const float y : {-0.5f, 0.5f}) {
+      for (const float z : {-0.5f, 0.5f}) tiltedLowest = std::max(tiltedLowest, -(tilt * Vector3{x, y, z}).y);
+    }
+  }
+  const std::vector<Shape> shapes = {
+      {"cube", 0.5f, [](GameObject& object) { object.AddComponent<BoxCollider>(); }},
+      {"tilted cube", tiltedLowest,
+       [&tilt](GameObject& object) {
+         object.transform().SetRotation(tilt);
+         object.AddComponent<BoxCollider>();
+       }},
+      {"ball", 0.5f, [](GameObject& object) { object.AddComponent<SphereCollider>(); }},
+      {"capsule", 1, [](GameObject& object) { object.AddComponent<CapsuleCollider>(); }},
+      {"hull", 0.5f,
+       [](GameObject& object) {
+         object.AddComponent<MeshCollider>(std::make_shared<Mesh>(Mesh::Box()), /*convex=*/true);
+       }},
+  };
+  std::vector<RigidBody*> bodies;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    GameObject& object = Place(shapes[i].name, kRider, {static_cast<float>(i) * 4 - 8, 5, 0});
+    shapes[i].make(object);
+    bodies.push_back(&object.AddComponent<RigidBody>(RigidBody::Kind::Kinematic));
+  }
+  const auto hover = [&](float gap) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      bodies[i]->MovePosition({static_cast<float>(i) * 4 - 8, shapes[i].lowest + gap, 0});
+    }
+    return Heard();
+  };
+
+  const auto everyShape = ElementsAre("slab hits cube", "slab hits tilted cube", "slab hits ball",
+                                      "slab hits capsule", "slab hits hull");
+  EXPECT_THAT(hover(0.02f), everyShape);
+  EXPECT_THAT(hover(0.04f), IsEmpty());
+  EXPECT_THAT(hover(0.02f), IsEmpty());
+  EXPECT_THAT(hover(0.06f), IsEmpty());
+  EXPECT_THAT(hover(0.04f), IsEmpty());
+  EXPECT_THAT(hover(0.02f), everyShape);
+  EXPECT_THAT(hover(-0.3f), IsEmpty());
+}
+
 TEST_F(PhysicsTouch, AChildTriggerKeepsItsOverlapsFromItsBody) {
   RigidBody& player = Rider("player", {});
   auto& area = player.gameObject().AddChild("area").AddComponent<BoxCollider>(Vector3{6, 4, 2});
