@@ -279,11 +279,12 @@ bool CanvasPass::Shows(Rgba tint, const std::shared_ptr<Texture>& picture, bool 
   if (!(strongest >= kUnseen)) return false;
   // The glyphs' atlas is too large to look through, and a render target has no pixels to look at.
   if (picture == atlas_.texture() || picture->pixels().empty()) return true;
-  const Reach::Octagon& reach =
+  const Reach::Octagon* reach =
       reach_.Of(*picture, static_cast<int>(std::ceil(kUnseen * UINT8_MAX / strongest)));
+  if (!reach) return true;
   // Deeper mipmap levels blur farther than the octagon reaches.
-  if (!unmipped || !SamplesWithinEdges(shape_)) return !reach.empty();
-  return Trim(shape_, reach, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+  if (!unmipped || !SamplesWithinEdges(shape_)) return !reach->empty();
+  return Trim(shape_, *reach, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
 }
 
 std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {

@@ -1,8 +1,9 @@
 #include "engine/backend/window/reach.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
+
+#include "engine/backend/window/atlas.h"
 
 namespace engine::window {
 namespace {
@@ -26,16 +27,17 @@ void Include(Reach::Octagon& octagon, const Reach::Octagon& other) {
 
 }  // namespace
 
-size_t Reach::Hash::operator()(const Key& key) const {
-  return std::hash<const void*>{}(key.texture) ^ std::hash<uint64_t>{}(key.revision);
-}
-
-const Reach::Octagon& Reach::Of(const Texture& texture, int level) {
-  const Key key{&texture, texture.revision()};
-  auto found = known_.find(key);
+const Reach::Octagon* Reach::Of(const Texture& texture, int level) {
+  if (texture.width() > Atlas::kLargestPicture || texture.height() > Atlas::kLargestPicture) return nullptr;
+  auto found = known_.find(&texture);
   if (found == known_.end()) {
     if (known_.size() >= kMostKnown) known_.clear();
-    Levels levels;
+    found = known_.emplace(&texture, Known{}).first;
+  }
+  Known& known = found->second;
+  if (known.revision != texture.revision()) {
+    known.revision = texture.revision();
+    auto& levels = known.levels;
     levels.fill(kEmpty);
     // Each texel's centre, widened by the filter's reach, goes to its own alpha; then each level takes in
     // those above it.
@@ -49,9 +51,8 @@ const Reach::Octagon& Reach::Of(const Texture& texture, int level) {
                                     {x + r, y + r, x + y + diagonal, x - y + diagonal}});
     }
     for (size_t alpha = levels.size() - 1; alpha > 0; --alpha) Include(levels[alpha - 1], levels[alpha]);
-    found = known_.emplace(key, levels).first;
   }
-  return found->second[static_cast<size_t>(std::clamp(level, 0, 255))];
+  return &known.levels[static_cast<size_t>(std::clamp(level, 0, 255))];
 }
 
 }  // namespace engine::window

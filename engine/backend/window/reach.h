@@ -10,7 +10,8 @@ namespace engine::window {
 
 // Where a picture's texels can still change the display when they are faint: for each alpha level, an
 // octagon around the texels of that alpha or more, widened by the reach of bilinear filtering, so that a
-// sample outside it blends in only fainter texels. Worked out once for each picture and edit.
+// sample outside it blends in only fainter texels. Worked out once for each picture and edit, for pictures
+// no larger than the atlas takes in.
 class Reach {
  public:
   // In texels, along x, y, x + y and x - y.
@@ -19,21 +20,18 @@ class Reach {
     bool empty() const { return low[0] > high[0]; }
   };
 
-  // Of the texels whose alpha is at least `level` of 255; empty when there are none.
-  const Octagon& Of(const Texture& texture, int level);
+  // Of the texels whose alpha is at least `level` of 255; empty when there are none. Null for a picture too
+  // large to look through.
+  const Octagon* Of(const Texture& texture, int level);
 
  private:
-  struct Key {
-    const Texture* texture;
-    uint64_t revision;
-    bool operator==(const Key&) const = default;
+  struct Known {
+    uint64_t revision = 0;  // none: a texture's first is 1
+    std::array<Octagon, 256> levels;
   };
-  struct Hash {
-    size_t operator()(const Key& key) const;
-  };
-  using Levels = std::array<Octagon, 256>;
 
-  std::unordered_map<Key, Levels, Hash> known_;
+  // An address can come back with another texture; the revision tells them apart.
+  std::unordered_map<const Texture*, Known> known_;
 };
 
 }  // namespace engine::window
