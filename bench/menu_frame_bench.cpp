@@ -24,6 +24,7 @@
 #include "engine/backend/window/window.h"
 #include "engine/core/input.h"
 #include "engine/core/loop.h"
+#include "engine/core/random.h"
 #include "engine/testing/harness.h"
 #include "framework/core/director.h"
 #include "framework/managers/storage_manager.h"
@@ -161,13 +162,16 @@ void Store(benchmark::State& state) { OnScreen(state, State::Store); }
 void Cloakroom(benchmark::State& state) { OnScreen(state, State::Cloakroom); }
 
 // The autopilot starts races from the menu and rides them, as a player would; only the frames of a race
-// count. It stays at the controls, so this comes last.
+// count. It stays at the controls, so this comes last. The race draws from one seed from its first frame on,
+// so that it is the same race in every run of the whole set: its first two seconds warm up, the next ten
+// count. Earlier screens leave their mark on it (run alone it is another race), so compare within one run.
 void Race(benchmark::State& state) {
   Game* game = Game::Get();
   if (!game) return state.SkipWithError("no display");
   StatesManager::ChangeState(State::Menu);
   Velora::App::Autopilot::Install();
   while (StatesManager::currentState() != State::Game) game->harness.Step();
+  engine::Random::Seed(1);
   Measure(state, *game, State::Game);
 }
 

@@ -436,6 +436,49 @@ animations: [{name: Hidden, duration: 0.01, keys: [{time: 0, alpha: 0}]}]
   Shoot();
 }
 
+// What would blend in less than half a level of 255 changes no pixel, so it is not shaded: a graphic too
+// faint to show, and the parts of a picture around its faint or clear texels, the fainter the graphic the
+// more.
+TEST_F(WindowTest, ShadesOnlyWhatCanChangeAPixel) {
+  constexpr float kLevel = 1.0f / 255;
+  auto corner = std::make_shared<Texture>(64, 64, kWhite.WithAlpha(0));
+  for (int y = 48; y < 56; ++y) {
+    for (int x = 48; x < 56; ++x) corner->SetPixel(x, y, kRed);
+  }
+  Image& image = AddGraphic<Image>({});
+  window.CountFragments(true);
+  const auto fragments = [&](const std::shared_ptr<Sprite>& sprite, float alpha) {
+    image.sprite = sprite;
+    image.color = kWhite.WithAlpha(alpha);
+    harness.Step();
+    picture = window.Capture();
+    return window.stats().interfaceFragments;
+  };
+  const auto glow = Velora::Content::UiArt::Glow();
+  const struct {
+    std::shared_ptr<Sprite> sprite;
+    float alpha;
+    int64_t least, most;  // of the 100 by 100 pixels
+  } cases[] = {
+      {nullptr, 0.4f * kLevel, 0, 0},
+      {nullptr, 1 * kLevel, 10000, 10000},
+      {std::make_shared<Sprite>(corner), 1, 150, 300},  // the red block and a texel around it
+      {std::make_shared<Sprite>(corner), 0.4f * kLevel, 0, 0},
+      {glow, 1, 8000, 9500},          // a disc
+      {glow, 0.2f, 6000, 7500},       // its faint rim blends in nothing
+      {glow, 1 * kLevel, 500, 1500},  // its middle alone
+  };
+  for (const auto& c : cases) {
+    const int64_t shaded = fragments(c.sprite, c.alpha);
+    EXPECT_GE(shaded, c.least) << c.alpha << (c.sprite ? c.sprite->texture->name : " plain");
+    EXPECT_LE(shaded, c.most) << c.alpha << (c.sprite ? c.sprite->texture->name : " plain");
+  }
+  fragments(std::make_shared<Sprite>(corner), 1);
+  EXPECT_THAT(OnCanvas(62, 62), Looks(kRed));
+  EXPECT_THAT(OnCanvas(30, 62), Looks(kBlack));
+  Shoot();
+}
+
 // Each edit of a picture in the atlas sends the whole atlas again, so one that keeps changing leaves it.
 TEST_F(WindowTest, APictureThatKeepsChangingLeavesTheAtlas) {
   AddGraphic<UIText>({0, -300}, kWhite, {400, 100}).text = "Go";

@@ -1,7 +1,9 @@
 #include "engine/backend/window/canvas_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/backend/window/shapes.h"
 #include "engine/core/input.h"
@@ -114,6 +116,83 @@ Shrinking ShrinkingOf(const Mesh& shape, const Matrix4& localToScreen, Vector2 s
   return shrinking;
 }
 
+// An alpha that blends in less than this, in levels of 255, leaves every pixel of the display as it was (half
+// a level, less a little for the rounding on the way).
+constexpr float kUnseen = 0.45f;
+// The share of a quad's pixels that trimming it must save.
+constexpr float kWorthTrimming = 0.05f;
+
+float Area(std::span<const Vector2> polygon) {
+  float twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+// Keeps the part of a convex polygon where `along(point)` lies within [low, high].
+template <class Along>
+void Clip(Scratch<Vector2>& polygon, Scratch<Vector2>& kept, float low, float high, Along along) {
+  for (const float bound : {low, high}) {
+    const float side = bound == low ? 1 : -1;  // positive inside
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      const float da = side * (along(a) - bound), db = side * (along(b) - bound);
+      if (da >= 0) kept.push_back(a);
+      if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    polygon.swap(kept);
+  }
+}
+
+// Cuts a quad (from the bottom-left corner, clockwise, its uvs a rectangle) down to the part within
+// `octagon`, in texels of a picture of `size`, where that saves enough of its pixels: every pixel left out
+// shows only texels that blend in nothing. False when nothing is left.
+bool Trim(Mesh& shape, const Reach::Octagon& octagon, Vector2 size) {
+  if (octagon.empty()) return false;
+  const std::vector<Vertex>& vertices = shape.vertices();
+  if (vertices.size() != 4 || shape.indices().size() != 6) return true;
+  const auto texel = [&](const Vertex& vertex) {
+    return Vector2{vertex.uv.x * size.x, vertex.uv.y * size.y};
+  };
+  const Vector2 origin = texel(vertices[0]), across = texel(vertices[3]), up = texel(vertices[1]);
+  if (across.y != origin.y || up.x != origin.x || across.x == origin.x || up.y == origin.y ||
+      texel(vertices[2]) != Vector2{across.x, up.y} ||
+      std::ranges::any_of(vertices, [&](const Vertex& vertex) { return vertex.color != vertices[0].color; }))
+    return true;
+
+  Scratch<Vector2> polygon, kept;
+  for (const Vertex& vertex : vertices) polygon.push_back(texel(vertex));
+  const float whole = Area(polygon);
+  Clip(polygon, kept, octagon.low[0], octagon.high[0], [](Vector2 p) { return p.x; });
+  Clip(polygon, kept, octagon.low[1], octagon.high[1], [](Vector2 p) { return p.y; });
+  Clip(polygon, kept, octagon.low[2], octagon.high[2], [](Vector2 p) { return p.x + p.y; });
+  Clip(polygon, kept, octagon.low[3], octagon.high[3], [](Vector2 p) { return p.x - p.y; });
+  const float left = polygon.size() < 3 ? 0 : Area(polygon);
+  if (left <= 0) return false;
+  if (left > whole * (1 - kWorthTrimming)) return true;
+
+  const Vertex corner = vertices[0];
+  const Vector3 uAxis = vertices[3].position - corner.position,
+                vAxis = vertices[1].position - corner.position;
+  Scratch<Vertex> trimmed;
+  Scratch<uint32_t> indices;
+  for (const Vector2 point : polygon) {
+    const float u = (point.x - origin.x) / (across.x - origin.x),
+                v = (point.y - origin.y) / (up.y - origin.y);
+    trimmed.push_back({.position = corner.position + uAxis * u + vAxis * v,
+                       .normal = corner.normal,
+                       .uv = {point.x / size.x, point.y / size.y},
+                       .color = corner.color});
+  }
+  for (uint32_t i = 1; i + 1 < trimmed.size(); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  shape.Clear();
+  shape.AddTriangles(trimmed, indices);
+  return true;
+}
+
 }  // namespace
 
 CanvasPass::CanvasPass(Painter& painter, Font& font, Atlas& atlas, ScenePass& scene)
@@ -176,6 +255,8 @@ void CanvasPass::AddGraphic(const VisibleGraphic& visible, Mesh& mesh) {
   const Vector2 size{static_cast<float>(picture->width()), static_cast<float>(picture->height())};
   const Shrinking shrinking = ownPicture ? ShrinkingOf(shape_, visible.localToScreen, size) : Shrinking{};
   const bool unmipped = ownPicture && shrinking.texelsPerPixel < kMipmapped;
+  const Rgba tint = graphic.material ? visible.color * graphic.material->mainColor() : visible.color;
+  if (!Shows(tint, picture, unmipped)) return;
   if (!filled && ownPicture && SamplesWithinEdges(shape_)) {
     const auto spot = shrinking.atTie ? std::nullopt : atlas_.Place(picture, shrinking.texelsPerPixel);
     if (spot) {
@@ -184,12 +265,26 @@ void CanvasPass::AddGraphic(const VisibleGraphic& visible, Mesh& mesh) {
     }
   }
   const auto first = static_cast<uint32_t>(mesh.indices().size());
-  mesh.Append(shape_, visible.localToScreen,
-              graphic.material ? visible.color * graphic.material->mainColor() : visible.color, uvArea);
+  mesh.Append(shape_, visible.localToScreen, tint, uvArea);
   if (steps_.empty() || steps_.back().renderer || steps_.back().texture != texture ||
       steps_.back().unmipped != unmipped)
     steps_.push_back({.texture = std::move(texture), .firstIndex = first, .unmipped = unmipped});
   steps_.back().indexCount += static_cast<uint32_t>(mesh.indices().size()) - first;
+}
+
+bool CanvasPass::Shows(Rgba tint, const std::shared_ptr<Texture>& picture, bool unmipped) {
+  const auto brightest =
+      std::ranges::max_element(shape_.vertices(), {}, [](const Vertex& v) { return v.color.a; });
+  const float strongest = tint.a * brightest->color.a * UINT8_MAX;  // of a texel of alpha 1, in levels
+  if (!(strongest >= kUnseen)) return false;
+  // The glyphs' atlas is too large to look through, and a render target has no pixels to look at.
+  if (picture == atlas_.texture() || picture->pixels().empty()) return true;
+  const Reach::Octagon* reach =
+      reach_.Of(*picture, static_cast<int>(std::ceil(kUnseen * UINT8_MAX / strongest)));
+  if (!reach) return true;
+  // Deeper mipmap levels blur farther than the octagon reaches.
+  if (!unmipped || !SamplesWithinEdges(shape_)) return !reach->empty();
+  return Trim(shape_, *reach, {static_cast<float>(picture->width()), static_cast<float>(picture->height())});
 }
 
 std::shared_ptr<Texture> CanvasPass::BuildShape(Graphic& graphic, Rect rect) {

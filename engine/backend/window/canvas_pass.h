@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/window/reach.h"
 #include "engine/backend/window/scene_pass.h"
 #include "engine/backend/window/steady_mesh.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +29,8 @@ class CanvasPass {
   };
 
   void AddGraphic(const VisibleGraphic& visible, Mesh& mesh);
+  // Whether the graphic in `shape_` changes any pixel of the display; trims from `shape_` what would not.
+  bool Shows(Rgba tint, const std::shared_ptr<Texture>& picture, bool unmipped);
   // Fills `shape_` in the graphic's own space and answers its texture.
   std::shared_ptr<Texture> BuildShape(Graphic& graphic, Rect rect);
   void DrawRenderer(Renderer& renderer);
@@ -42,6 +45,7 @@ class CanvasPass {
   std::vector<Step> steps_;
   Mesh shape_;
   SteadyMesh mesh_;
+  Reach reach_;
   std::shared_ptr<Texture> disc_;  // for the ellipses of skeletons
 };
 
