@@ -3,15 +3,28 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/scene.h"
+#include "framework/entities/node.h"
 #include "framework/managers/storage_manager.h"
 #include "game/flow/states_manager.h"
 #include "tests/support/support.h"
 
 namespace test {
+
+// The one object of that class in the scene, shown or not.
+template <class T>
+T& FindOne() {
+  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
+  if (found.size() != 1) throw std::runtime_error("Not one object of that class in the scene");
+  return *found.front();
+}
+
+inline bool Shown(const Velora::Entities::Node& node) { return node.gameObject().activeInHierarchy(); }
 
 // The real program on a headless harness. The modules and the content are registered on construction, so
 // before booting a test can seed the save (through Storage; it starts past the tutorial, at level 1) and

@@ -39,14 +39,8 @@ using Velora::Entities::Button;
 using Velora::Managers::PoolsManager;
 using RewardsState = Rewards::RewardsManager::State;
 
-template <class T>
-T& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
-}
-
-bool Shown(const Velora::Entities::Node& node) { return node.gameObject().activeInHierarchy(); }
+using test::FindOne;
+using test::Shown;
 
 // The booted game with the three collection screens, reached from the menu by pressing its buttons. The
 // daily calendar is the fixture's own: 14 steps, today's opened just now.
@@ -55,10 +49,10 @@ class Collection : public Entities::DailyTest {
   void Open() {
     BootToMenu();
     harness.StepSeconds(1);
-    menu = &Find<Menu>();
-    store = &Find<Store>();
-    cloakroom = &Find<Cloakroom>();
-    daily = &Find<DailyReward>();
+    menu = &FindOne<Menu>();
+    store = &FindOne<Store>();
+    cloakroom = &FindOne<Cloakroom>();
+    daily = &FindOne<DailyReward>();
     strip = daily->scrollController;
     garage = Daily::dailyRewardScene()->garageController;
   }
@@ -84,7 +78,7 @@ class Collection : public Entities::DailyTest {
 
   // Until the input lock of an unlock or dressing animation is lifted: a bike's unlock takes some 6 s.
   void AwaitUnlock() {
-    ASSERT_TRUE(StepUntil([] { return !Shown(Find<LockControl>()); }, 8));
+    ASSERT_TRUE(StepUntil([] { return !Shown(FindOne<LockControl>()); }, 8));
   }
 
   static StoreElementBase& ElementOf(Entities::PagesControllerBase& controller, int cellIndex) {
@@ -254,7 +248,7 @@ TEST_F(Collection, ABikeUnlockHoldsTheInputAndPopsTheTitleWhenTheSkinShows) {
   Record({"LockControlRequest", "UnlockControlRequest", "StoreCellInfoUpdateRequest"});
   Events::BikeUnlockAnimationStart.Call();
   harness.Step();
-  EXPECT_TRUE(Shown(Find<LockControl>()));
+  EXPECT_TRUE(Shown(FindOne<LockControl>()));
   Events::BikeUnlockAnimationSkinShowed.Call();
   Node& title = *store->bikeTitlePanel;
   EXPECT_FLOAT_EQ(title.GetScale().x, 0.3f);
@@ -322,7 +316,7 @@ TEST_F(Collection, CellPressesChangeTheClothAndTheHelmetAndATonePressTheSkin) {
   AwaitUnlock();
   ASSERT_EQ(CurrentState(), State::Cloakroom);
 
-  Entities::SkinTonePanel& tones = Find<Entities::SkinTonePanel>();
+  Entities::SkinTonePanel& tones = FindOne<Entities::SkinTonePanel>();
   Entities::SkinToneButton* other = nullptr;
   for (Entities::SkinToneButton* tone : tones.skinToneElements) {
     if (tone->skinToneData && !tone->isSelected) other = tone;
@@ -412,7 +406,7 @@ TEST_F(Collection, TheDailyScreenTakesTodaysRewardOnce) {
       EXPECT_FALSE(daily->takeButton->IsAvailable());
       harness.StepSeconds(5);
       EXPECT_EQ(RewardsManager::GetState(), RewardsState::Waiting);
-      EXPECT_FALSE(Shown(Find<LockControl>()));
+      EXPECT_FALSE(Shown(FindOne<LockControl>()));
       const auto& after = CounterManager::values();
       const Kind kind = Daily::GetRewardTypeByDay(today);
       const int amount = Daily::GetItemRewardAmount(today);
@@ -450,7 +444,7 @@ TEST_F(Collection, ACoinDayFliesAfterOneSecondAndUnlocksTwoPointSevenSecondsAfte
   harness.StepSeconds(1.5f);
   EXPECT_EQ(TakeEvents(), Names{});
   EXPECT_EQ(CounterManager::values().coins, coins + Daily::GetItemRewardAmount(0));
-  EXPECT_TRUE(Shown(Find<LockControl>()));
+  EXPECT_TRUE(Shown(FindOne<LockControl>()));
   harness.StepSeconds(0.2f);
   EXPECT_EQ(TakeEvents(), Names{"UnlockControlRequest"});
 }

@@ -34,12 +34,7 @@ using namespace Managers;
 using RewardType = CounterManager::RewardType;
 using State = StatesManager::State;
 
-template <class T>
-T& Find() {
-  const auto found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one screen of that kind in the scene");
-  return *found.front();
-}
+using test::FindOne;
 
 bool IsActive(const Entities::Node& node) { return node.gameObject().activeSelf(); }
 
@@ -48,12 +43,12 @@ class HudTest : public test::GameTest {
  protected:
   void SetUp() override {
     BootToMenu();
-    game = &Find<Game>();
-    progress = &Find<Progress>();
-    pauseButton = &Find<PauseButton>();
-    settingsButton = &Find<SettingsButton>();
-    tutorial = &Find<Tutorial>();
-    hint = &Find<TutorialHint>();
+    game = &FindOne<Game>();
+    progress = &FindOne<Progress>();
+    pauseButton = &FindOne<PauseButton>();
+    settingsButton = &FindOne<SettingsButton>();
+    tutorial = &FindOne<Tutorial>();
+    hint = &FindOne<TutorialHint>();
   }
   void TearDown() override { engine::Time::SetTimeScale(1); }
 

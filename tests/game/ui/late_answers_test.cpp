@@ -49,14 +49,8 @@ using State = StatesManager::State;
 using Entities::StoreElementVideo;
 using VideoButtonType = Screens::Finish::VideoButtonType;
 
-template <class T>
-T& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
-}
-
-bool Shown(const Velora::Entities::Node& node) { return node.gameObject().activeInHierarchy(); }
+using test::FindOne;
+using test::Shown;
 
 // What an answer could pay or change, read after everything has settled.
 struct World {
@@ -107,7 +101,7 @@ World ReadWorld() {
   for (UpgradeItemType type : {UpgradeItemType::Coin, UpgradeItemType::Flip})
     w.upgradeLevels += UpgradeManager::GetItem(type)->step;
   w.bikeRented = BikesManager::IsCurrentBikeRented();
-  w.locked = Find<Screens::LockControl>().isCreated;
+  w.locked = FindOne<Screens::LockControl>().isCreated;
   return w;
 }
 
@@ -174,7 +168,7 @@ class LateAnswers : public test::GameTest {
     Screens::Finish::currentVideoButtonType() = before;
     StatesManager::previousState() = State::Game;
     StatesManager::currentState() = State::Finish;
-    T& screen = Find<T>();
+    T& screen = FindOne<T>();
     screen.Show();
     harness.StepSeconds(2);
     return screen;
@@ -191,8 +185,8 @@ class LateAnswers : public test::GameTest {
     harness.StepSeconds(1);
     Entities::PagesControllerBase& pages =
         screen == State::Store
-            ? static_cast<Entities::PagesControllerBase&>(*Find<Screens::Store>().storePagesController)
-            : *Find<Screens::Cloakroom>().pagesController;
+            ? static_cast<Entities::PagesControllerBase&>(*FindOne<Screens::Store>().storePagesController)
+            : *FindOne<Screens::Cloakroom>().pagesController;
     pages.SetPage(cell / 8, false);
     harness.Step();
     auto* element = dynamic_cast<StoreElementVideo*>(pages.pages.at(cell / 8)->storeElements.at(cell % 8));
@@ -215,34 +209,34 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
     Step again;          // what a player does next, if the answer offers it
     bool share = false;  // a share, not a video
   };
-  const Step collect = [] { Find<Screens::Complete>().OnCollectButtonClicked(); };
-  const Step leaveCloakroom = [] { Find<Screens::Cloakroom>().OnBackButtonClicked(); };
+  const Step collect = [] { FindOne<Screens::Complete>().OnCollectButtonClicked(); };
+  const Step leaveCloakroom = [] { FindOne<Screens::Cloakroom>().OnBackButtonClicked(); };
   const Row cases[] = {
       {"gift doubled after no-thanks",
        [this] {
-         auto& gift = Find<Screens::Gift>();
+         auto& gift = FindOne<Screens::Gift>();
          ChangeState(State::Gift);
          harness.StepSeconds(2.5f);
          gift.OnOpenButtonClicked();
          harness.StepSeconds(3);
          gift.OnX2GemsButtonClicked();
        },
-       [] { Find<Screens::Gift>().OnNoThanksButtonClicked(); },
+       [] { FindOne<Screens::Gift>().OnNoThanksButtonClicked(); },
        [] {
-         auto& gift = Find<Screens::Gift>();
+         auto& gift = FindOne<Screens::Gift>();
          if (Shown(*gift.buttons.noThanks) && gift.buttons.noThanks->IsInteractable())
            gift.OnNoThanksButtonClicked();
        }},
       {"gift's free box after no-thanks",
        [this] {
-         auto& gift = Find<Screens::Gift>();
+         auto& gift = FindOne<Screens::Gift>();
          ChangeState(State::Gift);
          harness.StepSeconds(2.5f);
          gift.OnOpenButtonClicked();
          harness.StepSeconds(3);
          gift.OnFreeBoxButtonClicked();
        },
-       [] { Find<Screens::Gift>().OnNoThanksButtonClicked(); }, nullptr},
+       [] { FindOne<Screens::Gift>().OnNoThanksButtonClicked(); }, nullptr},
       {"duel's double after the plain collect",
        [this] {
          LevelsManager::currentLevelType() = LevelType::PVP;
@@ -252,51 +246,51 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
          ASSERT_TRUE(Shown(*duel.doubleCollectButton));
          duel.OnDoubleCollectButtonClicked();
        },
-       [] { Find<Screens::FinishPVP>().OnCollectButtonClicked(); }, nullptr},
+       [] { FindOne<Screens::FinishPVP>().OnCollectButtonClicked(); }, nullptr},
       {"exchange after back",
        [this] {
          Events::ExchangeScreenRequest.Call(100);
          harness.StepSeconds(1);
-         Find<Popups::Exchange>().OnAdButtonClicked();
+         FindOne<Popups::Exchange>().OnAdButtonClicked();
        },
-       [] { Find<Popups::Exchange>().OnBackButtonClicked(); }, nullptr},
+       [] { FindOne<Popups::Exchange>().OnBackButtonClicked(); }, nullptr},
       {"gems for a video after back",
        [this] {
          Events::GemsForAdPopupShowRequest.Call();
          harness.StepSeconds(1);
-         Find<Popups::GemsForAd>().OnAdButtonClicked();
+         FindOne<Popups::GemsForAd>().OnAdButtonClicked();
        },
-       [] { Find<Popups::GemsForAd>().OnBackButtonClicked(); }, nullptr},
+       [] { FindOne<Popups::GemsForAd>().OnBackButtonClicked(); }, nullptr},
       {"revive after giving up",
        [this] {
          PlayerManager::reviveCounter() = 2;
          CounterManager::values().levelCoins = 0;
          ChangeState(State::Revive);
          harness.StepSeconds(1.5f);
-         Find<Screens::Revive>().OnVideoReviveClicked();
+         FindOne<Screens::Revive>().OnVideoReviveClicked();
        },
-       [] { Find<Screens::Revive>().OnNoThanksClicked(); }, nullptr},
+       [] { FindOne<Screens::Revive>().OnNoThanksClicked(); }, nullptr},
       {"rent's try after no-thanks",
        [this] {
          ChangeState(State::Rent);
          harness.StepSeconds(1);
-         Find<Screens::Rent>().OnTryButtonClicked();
+         FindOne<Screens::Rent>().OnTryButtonClicked();
        },
-       [] { Find<Screens::Rent>().OnNoThanksButtonClicked(); }, nullptr},
+       [] { FindOne<Screens::Rent>().OnNoThanksButtonClicked(); }, nullptr},
       {"rent's take after no-thanks",
        [this] {
          BikesManager::SetRentedBike(BikesManager::GetRandomBikeData());
          ChangeState(State::Rent);
          harness.StepSeconds(1);
-         Find<Screens::Rent>().OnTakeButtonClicked();
+         FindOne<Screens::Rent>().OnTakeButtonClicked();
        },
-       [] { Find<Screens::Rent>().OnNoThanksButtonClicked(); }, nullptr},
+       [] { FindOne<Screens::Rent>().OnNoThanksButtonClicked(); }, nullptr},
       {"bike video cell after back",
        [this] {
          for (int i = 0; i < 3; ++i) BikesManager::AddWatchedVideoToCell(40);
          PressVideoCell(State::Store, 40);
        },
-       [] { Find<Screens::Store>().OnBackButtonClicked(); }, nullptr},
+       [] { FindOne<Screens::Store>().OnBackButtonClicked(); }, nullptr},
       {"cloth video cell after back", [this] { PressVideoCell(State::Cloakroom, 7); }, leaveCloakroom,
        nullptr},
       {"helmet video cell after back", [this] { PressVideoCell(State::Cloakroom, 55); }, leaveCloakroom,
@@ -309,9 +303,9 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
          }
          ChangeState(State::Missions);
          harness.StepSeconds(1);
-         Find<Screens::Missions>().OnNewMissionsButtonClicked();
+         FindOne<Screens::Missions>().OnNewMissionsButtonClicked();
        },
-       [] { Find<Screens::Missions>().OnNextButtonClicked(); }, nullptr},
+       [] { FindOne<Screens::Missions>().OnNextButtonClicked(); }, nullptr},
       {"mission skip after continue",
        [this] {
          for (const auto& mission : MissionsManager::missions()) {
@@ -320,12 +314,13 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
          }
          ChangeState(State::Missions);
          harness.StepSeconds(2);
-         auto& missions = Find<Screens::Missions>();
+         auto& missions = FindOne<Screens::Missions>();
          ASSERT_FALSE(missions.missionPanels.empty());
          missions.missionPanels.back()->OnSkipButtonClicked();
        },
-       [] { Find<Screens::Missions>().OnNextButtonClicked(); }, nullptr},
-      {"upgrade after leaving the menu", [] { Find<Screens::Upgrades>().OnUpgradeRewardCoinButtonClicked(); },
+       [] { FindOne<Screens::Missions>().OnNextButtonClicked(); }, nullptr},
+      {"upgrade after leaving the menu",
+       [] { FindOne<Screens::Upgrades>().OnUpgradeRewardCoinButtonClicked(); },
        [this] { ChangeState(State::Map); }, nullptr},
       {"duel timer skip after back",
        [this] {
@@ -333,9 +328,9 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
          PVPManager::lastDuelTime() = static_cast<int>(harness.clock.UtcMicroseconds() / 1'000'000);
          ChangeState(State::OfferPVP);
          harness.StepSeconds(1);
-         Find<Popups::PVP>().OnSkipTimerButtonClicked();
+         FindOne<Popups::PVP>().OnSkipTimerButtonClicked();
        },
-       [] { Find<Popups::PVP>().OnBackButtonClicked(); }, nullptr},
+       [] { FindOne<Popups::PVP>().OnBackButtonClicked(); }, nullptr},
       {"result's coins after collect",
        Offer(VideoButtonType::Rate, &Screens::Finish::OnCoinsForWatchingVideoClicked), collect, nullptr},
       {"result's gems after collect",

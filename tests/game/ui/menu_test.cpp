@@ -50,14 +50,8 @@ using Entities::UpgradeButtonContainer;
 using Velora::Entities::Button;
 using Type = Location::Type;
 
-template <class T>
-T& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
-}
-
-bool Shown(const Velora::Entities::Node& node) { return node.gameObject().activeInHierarchy(); }
+using test::FindOne;
+using test::Shown;
 
 // The booted game in the menu, with the preloader gone and the menu's show step over.
 class MenuHub : public test::GameTest {
@@ -65,10 +59,10 @@ class MenuHub : public test::GameTest {
   void SetUp() override {
     BootToMenu();
     harness.StepSeconds(1);
-    menu = &Find<Menu>();
-    upgrades = &Find<Upgrades>();
-    map = &Find<Map>();
-    rent = &Find<Rent>();
+    menu = &FindOne<Menu>();
+    upgrades = &FindOne<Upgrades>();
+    map = &FindOne<Map>();
+    rent = &FindOne<Rent>();
     ASSERT_TRUE(Shown(*menu));
   }
 

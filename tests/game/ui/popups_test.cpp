@@ -53,12 +53,8 @@ using Velora::Entities::Button;
 using Mission = MissionsManager::Mission;
 using RewardType = CounterManager::RewardType;
 
-template <class T>
-T& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
-}
+using test::FindOne;
+using test::Shown;
 
 template <class T>
 T& FindIn(const Velora::Entities::Node& view) {
@@ -68,7 +64,6 @@ T& FindIn(const Velora::Entities::Node& view) {
   return *found;
 }
 
-bool Shown(const Velora::Entities::Node& node) { return node.gameObject().activeInHierarchy(); }
 bool Pressable(const Button& button) { return Shown(button) && button.IsInteractable(); }
 
 // Pressable and in view: nothing above it takes the touch, as a flash or a lock would.
@@ -136,7 +131,7 @@ class GiftScreen : public PopupViews {
  protected:
   void SetUp() override {
     PopupViews::SetUp();
-    gift = &Find<Gift>();
+    gift = &FindOne<Gift>();
   }
 
   // From the menu to the revealed reward: the box falls, is tapped open and bursts.
@@ -299,7 +294,7 @@ class MissionsScreen : public PopupViews {
  protected:
   void SetUp() override {
     PopupViews::SetUp();
-    screen = &Find<Missions>();
+    screen = &FindOne<Missions>();
   }
 
   Missions* screen = nullptr;
@@ -411,7 +406,7 @@ TEST_F(MissionsScreen, ContinuePaysWaitingMissionsSoTheFinishDoesNotComeBackHere
   EXPECT_EQ(CounterManager::values().gems, gems + 7);
   harness.StepSeconds(1);
   ASSERT_EQ(CurrentState(), State::Rate) << "the rating is due after the missions";
-  auto& rate = Find<RateUs>();
+  auto& rate = FindOne<RateUs>();
   TapWhenPressable(*rate.closeButton);
   harness.StepSeconds(1);
   EXPECT_EQ(CurrentState(), State::Finish);
@@ -426,7 +421,7 @@ class ExchangePopup : public PopupViews {
  protected:
   void SetUp() override {
     PopupViews::SetUp();
-    popup = &Find<Exchange>();
+    popup = &FindOne<Exchange>();
     auto& settings = SettingsManager::settings();
     settings.minimumGemsQuantityForExchange = 10;
     settings.minimumAmountOfCoinsPerPurchase = 500;
@@ -494,7 +489,7 @@ TEST_F(ExchangePopup, TooFewGemsAreRefusedAndNeverGoNegative) {
   EXPECT_EQ(CounterManager::values().gems, 9);
   EXPECT_EQ(CounterManager::values().coins, coins);
   EXPECT_EQ(CurrentState(), State::Exchange);
-  EXPECT_TRUE(Shown(Find<GemsForAd>())) << "offers gems for a video";
+  EXPECT_TRUE(Shown(FindOne<GemsForAd>())) << "offers gems for a video";
 }
 
 TEST_F(ExchangePopup, AVideoPaysTheCoinsAndKeepsTheGems) {
@@ -516,7 +511,7 @@ TEST_F(ExchangePopup, AVideoPaysTheCoinsAndKeepsTheGems) {
 TEST_F(PopupViews, GemsForAVideoArriveWithTheirIconAndTheStateStays) {
   videoAvailable = true;
   SettingsManager::settings().gemsForAdCount = 12;
-  auto& popup = Find<GemsForAd>();
+  auto& popup = FindOne<GemsForAd>();
   const int gems = CounterManager::values().gems;
   Events::GemsForAdPopupShowRequest.Call();
   harness.StepSeconds(0.5f);
@@ -535,7 +530,7 @@ class RatePopup : public PopupViews {
  protected:
   void SetUp() override {
     PopupViews::SetUp();
-    rate = &Find<RateUs>();
+    rate = &FindOne<RateUs>();
     Media::openStore = [this](std::string_view, std::string_view) { ++storeOpened; };
     Events::RateAccepted += [this](int stars) { accepted.push_back(stars); };
   }
@@ -594,7 +589,7 @@ class SettingsPopup : public PopupViews {
  protected:
   void SetUp() override {
     PopupViews::SetUp();
-    popup = &Find<Popups::Settings>();
+    popup = &FindOne<Popups::Settings>();
     Vibration::isAvailable() = [] { return true; };
   }
 
@@ -688,7 +683,7 @@ class PausePopup : public PopupViews {
  protected:
   void SetUp() override {
     PopupViews::SetUp();
-    popup = &Find<Pause>();
+    popup = &FindOne<Pause>();
     StartRace();
     harness.PointerUp();
     harness.StepSeconds(1);
@@ -732,7 +727,7 @@ TEST_F(PausePopup, AJumpToTheReviveHidesItAtOnce) {
 // BonusRace
 
 TEST_F(PopupViews, TheBonusRacePopupGoesBackToTheStateBeforeIt) {
-  auto& popup = Find<Popups::BonusRace>();
+  auto& popup = FindOne<Popups::BonusRace>();
   ChangeState(State::BonusRacePopup);
   harness.StepSeconds(0.5f);
   ASSERT_TRUE(Shown(popup));
@@ -761,7 +756,7 @@ class AutopilotThrough : public test::GameTest {
 TEST_F(AutopilotThrough, TheGiftOpensAndPays) {
   GiftManager::isGiftBoxCollected() = true;
   StatesManager::currentState() = State::Complete;
-  const auto& gift = Find<Gift>();
+  const auto& gift = FindOne<Gift>();
   const int coins = CounterManager::values().coins;
   const int gems = CounterManager::values().gems;
   ChangeState(State::Finish);

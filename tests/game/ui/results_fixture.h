@@ -18,14 +18,6 @@
 
 namespace test {
 
-// The one object of that class in the scene, shown or not.
-template <class T>
-T& FindOne() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one object of that class in the scene");
-  return *found.front();
-}
-
 // The booted game in the menu, with races whose results neither a mission nor the rating interrupts and that
 // offer no bike unless a test counts the games for it. Rewarded videos are the desktop stand-in's: there, and
 // answered in the frame after the request, rewarded unless a test says otherwise.

@@ -39,12 +39,7 @@ using namespace Managers;
 using Velora::Directors::Director;
 using Velora::Entities::Button;
 
-template <class T>
-T& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
-}
+using test::FindOne;
 
 // The booted game, in the menu, with the preloader gone.
 class ScreensTest : public test::GameTest {
@@ -70,7 +65,7 @@ class ScreensTest : public test::GameTest {
 // Preloader
 
 TEST_F(ScreensTest, ThePreloaderShowsTheWholePercentageAndFillsItsBar) {
-  auto& preloader = Find<Preloader>();
+  auto& preloader = FindOne<Preloader>();
   const struct {
     float progress;
     std::string label;
@@ -93,7 +88,7 @@ TEST_F(PreloaderBoot, DrivesEveryBootStepAndGoesOnceTheApplicationHasStarted) {
     if (!name.empty()) steps.emplace_back(name);
     last = progress;
   });
-  auto& preloader = Find<Preloader>();
+  auto& preloader = FindOne<Preloader>();
   ASSERT_TRUE(harness.StepUntil([] { return Director::IsDirectorStarted(); }, 200));
   EXPECT_TRUE(preloader.gameObject().activeSelf());
   harness.Step(100);
@@ -113,7 +108,7 @@ TEST_F(PreloaderBoot, DrivesEveryBootStepAndGoesOnceTheApplicationHasStarted) {
 // Background
 
 TEST_F(ScreensTest, TheBackgroundFollowsTheStates) {
-  auto& background = Find<Background>();
+  auto& background = FindOne<Background>();
   const struct {
     EventField<>* event;
     bool tutorial;
@@ -136,7 +131,7 @@ TEST_F(ScreensTest, TheBackgroundFollowsTheStates) {
 }
 
 TEST_F(ScreensTest, TheBackgroundFadesInExceptRightAfterLaunch) {
-  auto& background = Find<Background>();
+  auto& background = FindOne<Background>();
   const float authored = background.backgroundDefaultFade;
   ASSERT_GT(authored, 0);
   for (const State previous : {State::None, State::Menu}) {
@@ -155,7 +150,7 @@ TEST_F(ScreensTest, TheBackgroundFadesInExceptRightAfterLaunch) {
 // BlackSplash
 
 TEST_F(ScreensTest, TheBlackSplashCoversAFinishThatWasLostCrashedOrLeadsElsewhere) {
-  auto& splash = Find<BlackSplash>();
+  auto& splash = FindOne<BlackSplash>();
   Entities::Player* player = PlayerManager::player();
   ASSERT_NE(player, nullptr);
   const std::vector<Entities::Bot*> bots =
@@ -210,7 +205,7 @@ TEST_F(ScreensTest, TheBlackSplashCoversAFinishThatWasLostCrashedOrLeadsElsewher
 }
 
 TEST_F(ScreensTest, TheBlackSplashCoversARestartAndIsFullyBlackWithinAFifthOfASecondAndMore) {
-  auto& splash = Find<BlackSplash>();
+  auto& splash = FindOne<BlackSplash>();
   EXPECT_LE(splash.showingAnimationTime, 0.3f);
   const struct {
     const char* name;
@@ -247,7 +242,7 @@ TEST_F(ScreensTest, TheBlackSplashCoversARestartAndIsFullyBlackWithinAFifthOfASe
 
 TEST_F(ScreensTest, LockControlTakesEveryPointerUntilUnlocked) {
   int clicks = 0;
-  AddButton(Find<Currency>().gameObject(), clicks);
+  AddButton(FindOne<Currency>().gameObject(), clicks);
   const auto tap = [this] {
     harness.Tap(At(0));
     harness.Step();
@@ -276,7 +271,7 @@ TEST_F(ScreensTest, LockControlTakesEveryPointerUntilUnlocked) {
 // The base screen
 
 TEST_F(ScreensTest, AButtonThatScalesInTakesNoPressUntilItHasGrown) {
-  auto& screen = Find<Currency>();
+  auto& screen = FindOne<Currency>();
   ChangeState(State::Store);
   int clicks = 0;
   Button& button = AddButton(screen.gameObject(), clicks);
@@ -303,7 +298,7 @@ TEST_F(ScreensTest, AButtonThatScalesInTakesNoPressUntilItHasGrown) {
 }
 
 TEST_F(ScreensTest, ANewFadeReplacesTheNamedFadesOfTheLastOne) {
-  auto& screen = Find<Currency>();
+  auto& screen = FindOne<Currency>();
   auto material = std::make_shared<engine::Material>();
   screen.fadeMaterials = {material};
   ChangeState(State::Store);
@@ -339,7 +334,7 @@ class CurrencyTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    currency = &Find<Currency>();
+    currency = &FindOne<Currency>();
     ChangeState(State::Store);
     harness.Step();
     StatesManager::currentState() = State::Finish;  // where the counts are animated
@@ -465,7 +460,7 @@ class TestPopup : public Popups::Popup {
 
 TEST_F(ScreensTest, APopupDimsItsBackgroundAndPopsItsPanelIn) {
   engine::GameObject& object =
-      engine::AddStretched(Find<Currency>().transform().parent()->gameObject(), "Popup");
+      engine::AddStretched(FindOne<Currency>().transform().parent()->gameObject(), "Popup");
   auto& popup = object.AddComponent<TestPopup>();
   const auto addLayer = [&object](const char* name) -> Velora::Entities::Node& {
     engine::GameObject& layer = engine::AddStretched(object, name);

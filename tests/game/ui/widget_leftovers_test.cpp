@@ -23,12 +23,7 @@ namespace {
 using Managers::BikesManager;
 using Velora::Managers::PoolsManager;
 
-template <class T>
-T& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one object of that class in the scene");
-  return *found.front();
-}
+using test::FindOne;
 
 using CornerButton = WidgetTest;
 
@@ -98,7 +93,7 @@ class Leftovers : public test::GameTest {
 TEST_F(Leftovers, TheRarityLineTakesTheColourOfThePageDraggedTo) {
   ChangeState(State::Store);
   harness.StepSeconds(1);
-  StorePagesController& pages = *Find<Screens::Store>().storePagesController;
+  StorePagesController& pages = *FindOne<Screens::Store>().storePagesController;
   ASSERT_EQ(pages.currentPage, 0);
   const auto colourOf = [](int page) {
     return BikesManager::GetRarityColor(BikesManager::GetPageRarity(page));
@@ -122,7 +117,7 @@ TEST_F(Leftovers, TheRarityLineTakesTheColourOfThePageDraggedTo) {
 // An icon cut short goes back to its pool and out again for the next flight; the old flight's steps must not
 // run on in it.
 TEST_F(Leftovers, AnIconCutShortNeitherLandsNorReturnsTheNextFlightOfIt) {
-  auto& currency = Find<Screens::Currency>();
+  auto& currency = FindOne<Screens::Currency>();
   const float flight = Managers::SettingsManager::settings().coinToCounterTime;
   ChangeState(State::Store);
   harness.Step();
