@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "content/templates/ui_art.h"
 #include "engine/anim/skeletal.h"
 #include "engine/audio/audio.h"
+#include "engine/backend/window/atlas.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -506,6 +509,40 @@ TEST_F(WindowTest, PicturesComeAndGoWithoutFillingTheAtlas) {
     ASSERT_EQ(window.drawCalls(), 1) << "round " << round << ": the picture is in the atlas beside the text";
     ASSERT_THAT(OnCanvas(0, 0), Looks(color));
   }
+}
+
+// The heap's, counting what is given back.
+template <class T>
+struct CountingAllocator {
+  using value_type = T;
+  explicit CountingAllocator(int& counter) : freed(&counter) {}
+  template <class U>
+  CountingAllocator(const CountingAllocator<U>& other) : freed(other.freed) {}
+  T* allocate(size_t count) { return std::allocator<T>().allocate(count); }
+  void deallocate(T* at, size_t count) {
+    ++*freed;
+    std::allocator<T>().deallocate(at, count);
+  }
+  template <class U>
+  bool operator==(const CountingAllocator<U>& other) const {
+    return freed == other.freed;
+  }
+  int* freed;
+};
+
+// A picture the atlas had no room for leaves nothing there once it is dead, not even the memory that a weak
+// pointer to it holds, as the next new picture comes.
+TEST(Atlas, ForgetsADeadPictureItHadNoRoomFor) {
+  window::Atlas atlas;
+  std::vector<std::shared_ptr<Texture>> shown;
+  while (atlas.Place(shown.emplace_back(std::make_shared<Texture>(kShrunk, kShrunk)), 1)) {
+  }
+  int freed = 0;
+  EXPECT_FALSE(
+      atlas.Place(std::allocate_shared<Texture>(CountingAllocator<Texture>(freed), kShrunk, kShrunk), 1));
+  EXPECT_EQ(freed, 0) << "held while the atlas knows of it";
+  atlas.Place(std::make_shared<Texture>(kShrunk, kShrunk), 1);
+  EXPECT_EQ(freed, 1);
 }
 
 TEST_F(WindowTest, EveryPreviewOwnsATextureThatGoesWithIt) {

@@ -77,6 +77,9 @@ std::optional<Rect> Atlas::Place(const std::shared_ptr<Texture>& picture, float 
 }
 
 void Atlas::Settle(Entry& entry) {
+  // A dead picture without a place leaves nothing to take over, and its weak pointer would keep its memory.
+  std::erase_if(entries_,
+                [](const auto& known) { return !known.second.placed && known.second.picture.expired(); });
   for (auto at = entries_.begin(); at != entries_.end(); ++at) {
     const Entry& old = at->second;
     if (&old == &entry || !old.placed || !old.picture.expired() || old.width != entry.width ||

@@ -6,20 +6,25 @@
 namespace engine::window {
 namespace {
 
-constexpr char kVertexSource[] = R"(
+// The vertex as GpuCache lays it out, and what every variant's vertex stage takes and gives.
+constexpr char kVertexInputs[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 vertexUv;
 layout(location = 3) in vec4 vertexColor;
 uniform mat4 localToWorld, worldToClip;
+uniform vec4 color;
+out vec4 tint;
+)";
+
+constexpr char kVertexSource[] = R"(
 uniform mat3 normalToWorld;
 uniform bool lit;
 uniform vec3 toLight, lightColor;
 uniform vec3 ambient[3];  // ground, equator, sky
 uniform vec3 bend;        // the amount in x and y, and the z where it starts
 uniform vec2 fogRamp;     // the fog's share is x * distance + y
-uniform vec4 color, finalColor;
-out vec4 tint;
+uniform vec4 finalColor;
 out float fog;
 #if TEXTURES > 0
 out vec2 uv;
@@ -88,12 +93,6 @@ void main() {
 // The canvas's graphics: a tinted texture, unlit and clear of fog, which a software rasterizer has a fast
 // path for.
 constexpr char kInterfaceVertexSource[] = R"(
-layout(location = 0) in vec3 position;
-layout(location = 2) in vec2 vertexUv;
-layout(location = 3) in vec4 vertexColor;
-uniform mat4 localToWorld, worldToClip;
-uniform vec4 color;
-out vec4 tint;
 out vec2 uv;
 
 void main() {
@@ -125,7 +124,8 @@ GLuint Link(int textures) {
   const std::string header = "#version 330 core\n#define TEXTURES " + std::to_string(textures);
   const GLuint program = glCreateProgram();
   const bool flat = textures == Program::kInterface;
-  AttachShader(program, GL_VERTEX_SHADER, header + (flat ? kInterfaceVertexSource : kVertexSource));
+  AttachShader(program, GL_VERTEX_SHADER,
+               header + kVertexInputs + (flat ? kInterfaceVertexSource : kVertexSource));
   AttachShader(program, GL_FRAGMENT_SHADER, header + (flat ? kInterfaceFragmentSource : kFragmentSource));
   glLinkProgram(program);
   GLint linked = GL_FALSE;

@@ -109,8 +109,6 @@ std::shared_ptr<Texture> AddSkeleton(Mesh& mesh, const SkeletonGraphic& graphic,
   const Vector2 centre{rect.x + rect.width / 2 + pose.offset.x, rect.y + rect.height / 2 + pose.offset.y};
   const float cos = std::cos(pose.rotation * kDegToRad), sin = std::sin(pose.rotation * kDegToRad);
   const Rgba color = shape.color.WithAlpha(shape.color.a * Clamp01(pose.alpha));
-  // A burst waiting to be played covers much of the display with nothing.
-  if (color.a <= 0) return nullptr;
   const auto corner = [&](Vector2 at) {
     const Vector2 local{(2 * at.x - 1) * half.x, (2 * at.y - 1) * half.y};
     return Vertex{

@@ -13,8 +13,8 @@ inline constexpr Rect kWholeTexture{0, 0, 1, 1};
 // White, in the xy plane.
 void AddRectangle(Mesh& mesh, Rect rect, Rect uv = kWholeTexture);
 void AddImage(Mesh& mesh, const Image& image, Rect rect);
-// The data's shape in the current pose, coloured by the shape; nothing while it is fully transparent. Answers
-// the texture it is drawn with: the sprite's, `disc` for an ellipse, null for a rectangle or nothing.
+// The data's shape in the current pose, coloured by the shape. Answers the texture it is drawn with: the
+// sprite's, `disc` for an ellipse, null for a rectangle or nothing.
 std::shared_ptr<Texture> AddSkeleton(Mesh& mesh, const SkeletonGraphic& graphic, Rect rect,
                                      const std::shared_ptr<Texture>& disc);
 
