@@ -1,8 +1,6 @@
 #include "engine/core/game_object.h"
 
-#include <deque>
-
-#include "engine/core/immortal.h"
+#include "engine/core/interned.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -11,18 +9,6 @@
 #include "engine/core/type_name.h"
 
 namespace engine {
-namespace {
-
-// A project has a handful of tags; the deque keeps each where it is.
-const std::string* Interned(std::string_view tag) {
-  auto& tags = Immortal<std::deque<std::string>>();
-  for (const std::string& known : tags) {
-    if (known == tag) return &known;
-  }
-  return &tags.emplace_back(tag);
-}
-
-}  // namespace
 
 GameObject& GameObject::Create(std::string_view name, GameObject* parent) {
   GameObject& object = Scene::Add(name);
@@ -31,9 +17,12 @@ GameObject& GameObject::Create(std::string_view name, GameObject* parent) {
   return object;
 }
 
-GameObject::GameObject(std::string_view name) : name_(name), tag_(Interned("Untagged")), transform_(*this) {}
+GameObject::GameObject(std::string_view name) : name_(name), transform_(*this) {
+  static const std::string& untagged = Interned("Untagged");
+  tag_ = &untagged;
+}
 
-void GameObject::SetTag(std::string_view tag) { tag_ = Interned(tag); }
+void GameObject::SetTag(std::string_view tag) { tag_ = &Interned(tag); }
 
 GameObject& GameObject::CreateDormant(std::string_view name) {
   GameObject& object = Scene::Add(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/interned.h"
 #include "engine/tween/tween_store.h"
 
 namespace engine {
@@ -62,9 +63,7 @@ Tween Tween::SetLoops(int count, LoopType type) const {
   return Assign(*this, &TweenNode::loopType, type);
 }
 
-Tween Tween::SetId(std::string_view id) const {
-  return Assign(*this, &TweenNode::id, &TweenStore::Get().Intern(id));
-}
+Tween Tween::SetId(std::string_view id) const { return Assign(*this, &TweenNode::id, &Interned(id)); }
 Tween Tween::SetTimeScale(float scale) const {
   return Assign(*this, &TweenNode::timeScale, scale > 0 ? scale : 0);
 }

@@ -73,11 +73,6 @@ TweenNode* TweenStore::Find(Tween tween) const {
   return (node.parent ? node.parent : &node)->alive ? &node : nullptr;
 }
 
-const std::string& TweenStore::Intern(std::string_view id) {
-  const auto found = ids_.find(id);
-  return found != ids_.end() ? *found : *ids_.emplace(id).first;
-}
-
 void TweenStore::Update() {
   ForEachRoot([this](TweenNode& node) {
     if (node.IsOrphaned()) {

@@ -2,8 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "engine/tween/tween_node.h"
@@ -27,8 +25,6 @@ class TweenStore {
   static Tween HandleOf(const TweenNode& node);
   // Null once the tween has ended.
   TweenNode* Find(Tween tween) const;
-  // One copy of each id, kept for the whole run.
-  const std::string& Intern(std::string_view id);
 
   // Oldest first, leaving out the tweens that `visit` creates.
   template <class Visitor>
@@ -50,7 +46,6 @@ class TweenStore {
   std::vector<TweenNode*> roots_;  // null where a tween has since been nested
   // Whether roots_ may hold a null or a dead tween, so that a frame in which none ends skips the sweep.
   bool untidy_ = false;
-  std::set<std::string, std::less<>> ids_;
 };
 
 }  // namespace engine

@@ -29,7 +29,6 @@ TweenSequence Tweener::GetSequence() { return sequence ? sequence : CreateSequen
 TweenSequence Tweener::CreateSequence() {
   if (sequences.size() == sequences.capacity()) {
     std::erase_if(sequences, [](TweenSequence listed) { return !listed.IsAlive(); });
-    sequences.reserve(kListedBeforePruning);
   }
   sequence = engine::Tweens::Sequence();
   sequence.SetOwner(*this);

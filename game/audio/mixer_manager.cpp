@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/mixer.h"
+#include "engine/core/math.h"
 #include "framework/core/events.h"
 #include "game/flow/events.h"
 #include "game/flow/settings_manager.h"
@@ -17,7 +18,7 @@ namespace {
 // where equal steps of hertz are heard only near the bottom.
 float Glide(float from, float to, float share) {
   if (share >= 1) return to;
-  if (!(from > 0 && to > 0)) return from + (to - from) * share;
+  if (!(from > 0 && to > 0)) return engine::LerpUnclamped(from, to, share);
   return from * std::pow(to / from, share);
 }
 

@@ -344,15 +344,19 @@ TEST_F(MusicTest, LosingAnimatesTheFilterOnALogScaleAndPausingSetsItAtOnce) {
   harness.StepSeconds(kFilterTime + 0.05f);
   ASSERT_EQ(Lowpass(), kOpen);
   Events::LoseState.Call();
-  harness.Step();
-  const float frameRatio = std::pow(kFiltered / kOpen, engine::Harness::kFrameSeconds / kFilterTime);
-  for (float before = Lowpass(); Lowpass() > kFiltered;) {
+  // The cutoff at each frame from the first one of the animation on, until it arrives.
+  const auto frames = static_cast<size_t>(std::lround(kFilterTime / engine::Harness::kFrameSeconds));
+  std::vector<float> cutoffs;
+  do {
     harness.Step();
-    if (Lowpass() == kFiltered) break;
-    EXPECT_NEAR(Lowpass() / before, frameRatio, 0.01f) << before;
-    before = Lowpass();
-  }
-  EXPECT_EQ(Lowpass(), kFiltered);
+    cutoffs.push_back(Lowpass());
+  } while (cutoffs.back() > kFiltered && cutoffs.size() <= 2 * frames);
+  EXPECT_EQ(cutoffs.back(), kFiltered);
+  EXPECT_NEAR(static_cast<double>(cutoffs.size()), static_cast<double>(frames), 2)
+      << "the animation's length";
+  const float frameRatio = std::pow(kFiltered / kOpen, engine::Harness::kFrameSeconds / kFilterTime);
+  for (size_t i = 1; i + 1 < cutoffs.size(); ++i)
+    EXPECT_NEAR(cutoffs[i] / cutoffs[i - 1], frameRatio, 0.01f) << cutoffs[i - 1];
 
   Events::GameState.Call();
   harness.StepSeconds(kFilterTime + 0.05f);
