@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "framework/entities/spine.h"
 #include "framework/entities/text.h"
-#include "framework/services/ads.h"
 #include "framework/services/internet.h"
 #include "framework/services/media.h"
 #include "framework/services/permissions.h"
@@ -287,16 +286,14 @@ void Exchange::OnExchangeButtonClicked() {
   MakePurchase(true);
 }
 
-void Exchange::OnAdButtonClicked() {
-  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    Exchange* popup = ticket.get();
-    if (!popup) return;
-    if (rewarded) {
-      popup->MakePurchase(false);
-    } else {
-      popup->adButton->Shake();
-    }
-  });
+void Exchange::OnAdButtonClicked() { AskVideo<&Exchange::OnAdAnswer>(videoPlacement, *this); }
+
+void Exchange::OnAdAnswer(bool rewarded) {
+  if (rewarded) {
+    MakePurchase(false);
+  } else {
+    adButton->Shake();
+  }
 }
 
 void Exchange::MakePurchase(bool removeGems) {
@@ -337,16 +334,14 @@ void GemsForAd::OnStartShowing() {
   gemsText->SetData({gemsForAdCount()});
 }
 
-void GemsForAd::OnAdButtonClicked() {
-  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    GemsForAd* popup = ticket.get();
-    if (!popup) return;
-    if (rewarded) {
-      popup->MakePurchase();
-    } else {
-      popup->adButton->Shake();
-    }
-  });
+void GemsForAd::OnAdButtonClicked() { AskVideo<&GemsForAd::OnAdAnswer>(videoPlacement, *this); }
+
+void GemsForAd::OnAdAnswer(bool rewarded) {
+  if (rewarded) {
+    MakePurchase();
+  } else {
+    adButton->Shake();
+  }
 }
 
 void GemsForAd::MakePurchase() {

@@ -136,6 +136,7 @@ class Exchange : public Popup {
 
  private:
   void OnStateChanged();
+  void OnAdAnswer(bool rewarded);
 
   bool purchaseLocked = false;
 };
@@ -163,6 +164,8 @@ class GemsForAd : public Popup {
   void OnFinishHiding() override;
 
  private:
+  void OnAdAnswer(bool rewarded);
+
   bool purchaseLocked = false;
 };
 
