@@ -1,7 +1,5 @@
 #include "game/ui/popups/popups.h"
 
-#include <utility>
-
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "framework/entities/spine.h"
@@ -305,16 +303,9 @@ void Exchange::MakePurchase(bool removeGems) {
     if (gems > 0) CounterManager::RemoveGems(gems);
     CounterManager::Save();
   });
-  Events::LockControlRequest.Call();
-  purchaseLocked = true;
+  LockControlUntilHidden();
   Sequence({Delay(hideDelay,
                   [this] { Hide([] { StatesManager::ChangeState(StatesManager::previousState()); }); })});
-}
-
-// However the popup goes, the lock of its purchase goes with it.
-void Exchange::OnFinishHiding() {
-  Popup::OnFinishHiding();
-  if (std::exchange(purchaseLocked, false)) Events::UnlockControlRequest.Call();
 }
 
 void Exchange::OnBackButtonClicked() {
@@ -351,14 +342,8 @@ void GemsForAd::MakePurchase() {
     CounterManager::AddGems(gems);
     CounterManager::Save();
   });
-  Events::LockControlRequest.Call();
-  purchaseLocked = true;
+  LockControlUntilHidden();
   Sequence({Delay(hideDelay, [this] { Hide(); })});
-}
-
-void GemsForAd::OnFinishHiding() {
-  Popup::OnFinishHiding();
-  if (std::exchange(purchaseLocked, false)) Events::UnlockControlRequest.Call();
 }
 
 // BonusRace

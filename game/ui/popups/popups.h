@@ -127,7 +127,6 @@ class Exchange : public Popup {
   virtual void OnAdButtonClicked();
   virtual void OnBackButtonClicked();
   virtual void MakePurchase(bool removeGems);
-  void OnFinishHiding() override;
 
   // The coins that `steps` steps of the settings buy.
   static int OfferedCoins(int steps);
@@ -137,8 +136,6 @@ class Exchange : public Popup {
  private:
   void OnStateChanged();
   void OnAdAnswer(bool rewarded);
-
-  bool purchaseLocked = false;
 };
 
 // Gems for a video. It changes no state.
@@ -161,12 +158,9 @@ class GemsForAd : public Popup {
   virtual void OnAdButtonClicked();
   virtual void OnBackButtonClicked() { Hide(); }
   virtual void MakePurchase();
-  void OnFinishHiding() override;
 
  private:
   void OnAdAnswer(bool rewarded);
-
-  bool purchaseLocked = false;
 };
 
 // The menu's bonus race: an empty popup for now, with a way back.
