@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/object.h"
+#include "framework/services/ads.h"
 
 namespace Velora::Application {
 
@@ -39,5 +42,17 @@ class AnswerTicket {
   engine::Handle<Owner> owner_;
   Visit::Ticket ticket_;
 };
+
+// Asks for a rewarded video at `placement`. Its answer goes to `(owner.*answer)(extra..., rewarded)` while
+// the visit of the press holds, and nowhere otherwise; `extra` rides in the capture beside the ticket.
+template <auto answer, class Owner, class... Extra>
+void AskVideo(std::string_view placement, Owner& owner, Extra... extra) {
+  const auto deliver = [ticket = AnswerTicket(owner), extra...](bool rewarded) {
+    if (Owner* asker = ticket.get()) (asker->*answer)(extra..., rewarded);
+  };
+  static_assert(sizeof deliver <= 16 && std::is_trivially_copyable_v<decltype(deliver)>,
+                "a std::function keeps a larger or non-trivial capture on the heap");
+  Incentivized::Show(placement, deliver);
+}
 
 }  // namespace Velora::Application

@@ -4,7 +4,6 @@
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "framework/entities/text.h"
-#include "framework/services/ads.h"
 #include "game/flow/events.h"
 #include "game/flow/states_manager.h"
 #include "game/progression/bikes_manager.h"
@@ -88,32 +87,28 @@ void Rent::RotatePedals() {
 
 // A video answers in a later frame. Once the offer is gone its answer changes nothing: a second press on
 // take would otherwise give the rented bike a second cell.
-void Rent::OnTryButtonClicked() {
-  Incentivized::Show(tryPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    Rent* screen = ticket.get();
-    if (!screen) return;
-    if (!rewarded) {
-      screen->tryButton->Shake();
-      return;
-    }
-    screen->visit.End();
-    BikesManager::SetRentedBike(screen->bikeDataForRent);
-    StatesManager::ChangeState(State::MenuTutorial);
-  });
+void Rent::OnTryButtonClicked() { AskVideo<&Rent::OnTryAnswer>(tryPlacement, *this); }
+
+void Rent::OnTryAnswer(bool rewarded) {
+  if (!rewarded) {
+    tryButton->Shake();
+    return;
+  }
+  visit.End();
+  BikesManager::SetRentedBike(bikeDataForRent);
+  StatesManager::ChangeState(State::MenuTutorial);
 }
 
-void Rent::OnTakeButtonClicked() {
-  Incentivized::Show(takePlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    Rent* screen = ticket.get();
-    if (!screen) return;
-    if (!rewarded) {
-      screen->takeButton->Shake();
-      return;
-    }
-    screen->visit.End();
-    StatesManager::ChangeState(State::Store);
-    BikesManager::ApproveRentedBike();
-  });
+void Rent::OnTakeButtonClicked() { AskVideo<&Rent::OnTakeAnswer>(takePlacement, *this); }
+
+void Rent::OnTakeAnswer(bool rewarded) {
+  if (!rewarded) {
+    takeButton->Shake();
+    return;
+  }
+  visit.End();
+  StatesManager::ChangeState(State::Store);
+  BikesManager::ApproveRentedBike();
 }
 
 void Rent::OnNoThanksButtonClicked() {

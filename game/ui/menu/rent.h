@@ -70,6 +70,10 @@ class Rent : public Screen {
   virtual void OnTakeButtonClicked();
   virtual void OnNoThanksButtonClicked();
   void RotatePedals();
+
+ private:
+  void OnTryAnswer(bool rewarded);
+  void OnTakeAnswer(bool rewarded);
 };
 
 }  // namespace Velora::Application::Screens

@@ -1,7 +1,6 @@
 #include "game/ui/menu/upgrades.h"
 
 #include "framework/helpers/collections.h"
-#include "framework/services/ads.h"
 #include "game/flow/events.h"
 #include "game/flow/states_manager.h"
 #include "game/progression/counter_manager.h"
@@ -105,9 +104,7 @@ void Upgrades::OnUpgradeRewardFlipButtonClicked() {
 void Upgrades::TryShowAd(UpgradeButtonContainer& container, void (*upgrade)()) {
   const auto slot = static_cast<uint8_t>(&container == flipContainer ? 1 : 0);
   adRequests[slot] = {&container, upgrade};
-  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this), slot](bool rewarded) {
-    if (Upgrades* screen = ticket.get()) screen->OnAdAnswer(slot, rewarded);
-  });
+  AskVideo<&Upgrades::OnAdAnswer>(videoPlacement, *this, slot);
 }
 
 void Upgrades::OnAdAnswer(uint8_t slot, bool rewarded) {

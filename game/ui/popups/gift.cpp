@@ -310,11 +310,7 @@ void Gift::AnimateCollect() {
        text.Delay(kLeaveDelay, [this] { Hide([] { StatesManager::ChangeState(State::Finish); }); })});
 }
 
-void Gift::ShowDoubleVideo() {
-  Incentivized::Show(doublePlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    if (Gift* gift = ticket.get()) gift->OnDoubleAnswer(rewarded);
-  });
-}
+void Gift::ShowDoubleVideo() { AskVideo<&Gift::OnDoubleAnswer>(doublePlacement, *this); }
 
 void Gift::OnDoubleAnswer(bool rewarded) {
   if (!rewarded) {
@@ -333,11 +329,7 @@ void Gift::OnDoubleAnswer(bool rewarded) {
   buttons.noThanks->EnableInteractions();
 }
 
-void Gift::ShowVideo() {
-  Incentivized::Show(freeBoxPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    if (Gift* gift = ticket.get()) gift->OnFreeBoxAnswer(rewarded);
-  });
-}
+void Gift::ShowVideo() { AskVideo<&Gift::OnFreeBoxAnswer>(freeBoxPlacement, *this); }
 
 // The first box is paid and a second one falls: the offers of the first are settled.
 void Gift::OnFreeBoxAnswer(bool rewarded) {

@@ -127,9 +127,7 @@ void Missions::OnNextButtonClicked() {
 }
 
 void Missions::OnNewMissionsButtonClicked() {
-  Incentivized::Show(newMissionsPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    if (Missions* screen = ticket.get()) screen->OnNewMissionsAnswer(rewarded);
-  });
+  AskVideo<&Missions::OnNewMissionsAnswer>(newMissionsPlacement, *this);
 }
 
 void Missions::OnNewMissionsAnswer(bool rewarded) {

@@ -1,12 +1,9 @@
 #include "game/ui/popups/popups.h"
 
-#include <utility>
-
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "framework/entities/spine.h"
 #include "framework/entities/text.h"
-#include "framework/services/ads.h"
 #include "framework/services/internet.h"
 #include "framework/services/media.h"
 #include "framework/services/permissions.h"
@@ -287,16 +284,14 @@ void Exchange::OnExchangeButtonClicked() {
   MakePurchase(true);
 }
 
-void Exchange::OnAdButtonClicked() {
-  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    Exchange* popup = ticket.get();
-    if (!popup) return;
-    if (rewarded) {
-      popup->MakePurchase(false);
-    } else {
-      popup->adButton->Shake();
-    }
-  });
+void Exchange::OnAdButtonClicked() { AskVideo<&Exchange::OnAdAnswer>(videoPlacement, *this); }
+
+void Exchange::OnAdAnswer(bool rewarded) {
+  if (rewarded) {
+    MakePurchase(false);
+  } else {
+    adButton->Shake();
+  }
 }
 
 void Exchange::MakePurchase(bool removeGems) {
@@ -308,16 +303,9 @@ void Exchange::MakePurchase(bool removeGems) {
     if (gems > 0) CounterManager::RemoveGems(gems);
     CounterManager::Save();
   });
-  Events::LockControlRequest.Call();
-  purchaseLocked = true;
+  LockControlUntilHidden();
   Sequence({Delay(hideDelay,
                   [this] { Hide([] { StatesManager::ChangeState(StatesManager::previousState()); }); })});
-}
-
-// However the popup goes, the lock of its purchase goes with it.
-void Exchange::OnFinishHiding() {
-  Popup::OnFinishHiding();
-  if (std::exchange(purchaseLocked, false)) Events::UnlockControlRequest.Call();
 }
 
 void Exchange::OnBackButtonClicked() {
@@ -337,16 +325,14 @@ void GemsForAd::OnStartShowing() {
   gemsText->SetData({gemsForAdCount()});
 }
 
-void GemsForAd::OnAdButtonClicked() {
-  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    GemsForAd* popup = ticket.get();
-    if (!popup) return;
-    if (rewarded) {
-      popup->MakePurchase();
-    } else {
-      popup->adButton->Shake();
-    }
-  });
+void GemsForAd::OnAdButtonClicked() { AskVideo<&GemsForAd::OnAdAnswer>(videoPlacement, *this); }
+
+void GemsForAd::OnAdAnswer(bool rewarded) {
+  if (rewarded) {
+    MakePurchase();
+  } else {
+    adButton->Shake();
+  }
 }
 
 void GemsForAd::MakePurchase() {
@@ -356,14 +342,8 @@ void GemsForAd::MakePurchase() {
     CounterManager::AddGems(gems);
     CounterManager::Save();
   });
-  Events::LockControlRequest.Call();
-  purchaseLocked = true;
+  LockControlUntilHidden();
   Sequence({Delay(hideDelay, [this] { Hide(); })});
-}
-
-void GemsForAd::OnFinishHiding() {
-  Popup::OnFinishHiding();
-  if (std::exchange(purchaseLocked, false)) Events::UnlockControlRequest.Call();
 }
 
 // BonusRace

@@ -127,7 +127,6 @@ class Exchange : public Popup {
   virtual void OnAdButtonClicked();
   virtual void OnBackButtonClicked();
   virtual void MakePurchase(bool removeGems);
-  void OnFinishHiding() override;
 
   // The coins that `steps` steps of the settings buy.
   static int OfferedCoins(int steps);
@@ -136,8 +135,7 @@ class Exchange : public Popup {
 
  private:
   void OnStateChanged();
-
-  bool purchaseLocked = false;
+  void OnAdAnswer(bool rewarded);
 };
 
 // Gems for a video. It changes no state.
@@ -160,10 +158,9 @@ class GemsForAd : public Popup {
   virtual void OnAdButtonClicked();
   virtual void OnBackButtonClicked() { Hide(); }
   virtual void MakePurchase();
-  void OnFinishHiding() override;
 
  private:
-  bool purchaseLocked = false;
+  void OnAdAnswer(bool rewarded);
 };
 
 // The menu's bonus race: an empty popup for now, with a way back.

@@ -262,17 +262,18 @@ void Finish::RefreshVideoRewardButtonState(bool buttonIsActive) {
 // The reward is a template argument, so that the answer captures no more than its ticket.
 template <Finish::Reward reward>
 void Finish::ShowAds() {
-  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    Finish* finish = ticket.get();
-    if (!finish) return;
-    if (!rewarded) {
-      if (ExtendedButton* button = finish->GetVideoRewardButton()) button->Shake();
-      return;
-    }
-    // Paid once: the offer is settled.
-    finish->visit.End();
-    (finish->*reward)();
-  });
+  AskVideo<&Finish::OnAdsAnswer<reward>>(videoPlacement, *this);
+}
+
+template <Finish::Reward reward>
+void Finish::OnAdsAnswer(bool rewarded) {
+  if (!rewarded) {
+    if (ExtendedButton* button = GetVideoRewardButton()) button->Shake();
+    return;
+  }
+  // Paid once: the offer is settled.
+  visit.End();
+  (this->*reward)();
 }
 
 void Finish::OnCoinsForWatchingVideoClicked() { ShowAds<&Finish::GiveCoinsReward>(); }

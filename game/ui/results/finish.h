@@ -130,6 +130,8 @@ class Finish : public FinishBase {
 
   template <Reward reward>
   void ShowAds();
+  template <Reward reward>
+  void OnAdsAnswer(bool rewarded);
   void GiveCoinsReward();
   void GiveGemsReward();
   void GiveMissionsReward();

@@ -143,9 +143,7 @@ void FinishPVP::OnCollectButtonClicked() {
 }
 
 void FinishPVP::OnDoubleCollectButtonClicked() {
-  Incentivized::Show(doublePlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    if (FinishPVP* screen = ticket.get()) screen->OnDoubleCollectAnswer(rewarded);
-  });
+  AskVideo<&FinishPVP::OnDoubleCollectAnswer>(doublePlacement, *this);
 }
 
 void FinishPVP::OnDoubleCollectAnswer(bool rewarded) {
@@ -283,11 +281,7 @@ void PVP::OnPlayButtonClicked() {
   })});
 }
 
-void PVP::OnSkipTimerButtonClicked() {
-  Incentivized::Show(skipPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    if (PVP* popup = ticket.get()) popup->OnSkipTimerAnswer(rewarded);
-  });
-}
+void PVP::OnSkipTimerButtonClicked() { AskVideo<&PVP::OnSkipTimerAnswer>(skipPlacement, *this); }
 
 void PVP::OnSkipTimerAnswer(bool rewarded) {
   if (!rewarded) {

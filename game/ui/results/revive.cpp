@@ -155,18 +155,16 @@ void Revive::OnFreeReviveClicked() {
 }
 
 // An answer after the player gave up, or after the screen went, would respawn the rider wherever the game is.
-void Revive::OnVideoReviveClicked() {
-  Incentivized::Show(videoPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    Revive* revive = ticket.get();
-    if (!revive) return;
-    if (!rewarded) {
-      revive->videoReviveButton->Shake();
-      return;
-    }
-    revive->InstantHide();
-    StatesManager::ChangeState(State::Prepare);
-    PlayerManager::SpawnPlayerAfterRevive(false);
-  });
+void Revive::OnVideoReviveClicked() { AskVideo<&Revive::OnVideoReviveAnswer>(videoPlacement, *this); }
+
+void Revive::OnVideoReviveAnswer(bool rewarded) {
+  if (!rewarded) {
+    videoReviveButton->Shake();
+    return;
+  }
+  InstantHide();
+  StatesManager::ChangeState(State::Prepare);
+  PlayerManager::SpawnPlayerAfterRevive(false);
 }
 
 void Revive::CollectAndRestart() {

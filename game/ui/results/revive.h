@@ -51,6 +51,7 @@ class Revive : public FinishBase {
 
  private:
   void ReleaseButtons();
+  void OnVideoReviveAnswer(bool rewarded);
   void OnGemsToCounterFinish() { OnCoinToCounterFinish(); }
   // Each does nothing once the visit of its start has ended.
   engine::Routine LoadAfterWait(Visit::Ticket shown);

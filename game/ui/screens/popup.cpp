@@ -1,5 +1,9 @@
 #include "game/ui/screens/popup.h"
 
+#include <utility>
+
+#include "game/flow/events.h"
+
 namespace Velora::Application::Popups {
 namespace {
 
@@ -32,6 +36,14 @@ void Popup::OnStartHiding() {
 
 void Popup::OnFinishShowing() { Velora::Popups::Popup::OnFinishShowing(); }
 
-void Popup::OnFinishHiding() { Velora::Popups::Popup::OnFinishHiding(); }
+void Popup::OnFinishHiding() {
+  Velora::Popups::Popup::OnFinishHiding();
+  if (std::exchange(controlLocked, false)) Events::UnlockControlRequest.Call();
+}
+
+void Popup::LockControlUntilHidden() {
+  Events::LockControlRequest.Call();
+  controlLocked = true;
+}
 
 }  // namespace Velora::Application::Popups

@@ -21,6 +21,13 @@ class Popup : public Velora::Popups::Popup {
   void OnFinishShowing() override;
   void OnFinishHiding() override;
   bool IsHideOnResetNeeded() const override { return false; }
+
+ protected:
+  // Locks the controls until the popup has hidden, however it goes.
+  void LockControlUntilHidden();
+
+ private:
+  bool controlLocked = false;
 };
 
 }  // namespace Velora::Application::Popups

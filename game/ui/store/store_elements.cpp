@@ -10,7 +10,6 @@
 #include "engine/ui/graphic.h"
 #include "framework/core/exceptions.h"
 #include "framework/managers/pools_manager.h"
-#include "framework/services/ads.h"
 #include "framework/services/media.h"
 #include "game/flow/events.h"
 #include "game/flow/states_manager.h"
@@ -316,11 +315,9 @@ void StoreElementVideo::SetLockedInfo() {
 }
 
 // The answer comes in a later frame: it counts only while the element still shows the cell of the press
-// on a screen in view. The controller is held, for the unlock's events may refresh this element.
+// on a screen in view.
 void StoreElementVideo::OnClickedWhenLocked() {
-  Incentivized::Show(placement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    if (StoreElementVideo* element = ticket.get()) element->OnVideoResult(rewarded);
-  });
+  AskVideo<&StoreElementVideo::OnVideoResult>(placement, *this);
 }
 
 void StoreElementVideo::OnVideoResult(bool rewarded) {
@@ -329,6 +326,7 @@ void StoreElementVideo::OnVideoResult(bool rewarded) {
     Events::DeniedPurchase.Call();
     return;
   }
+  // Held: the unlock's events may refresh this element.
   const Controller controller = elementController;
   controller->IncrementWatchedVideosCount();
   const BaseCell& cell = controller->GetCell();

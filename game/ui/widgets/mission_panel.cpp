@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "framework/services/ads.h"
 #include "game/flow/events.h"
 #include "game/progression/counter_manager.h"
 
@@ -154,11 +153,7 @@ void MissionPanel::SetXAlignmentOnCenter() { SetPositionX(0); }
 void MissionPanel::SetXAlignmentOnLeft() { SetPositionX(-100); }
 
 // An answer counts only while the row still shows the mission of the press on a screen in view.
-void MissionPanel::OnSkipButtonClicked() {
-  Incentivized::Show(skipPlacement, [ticket = AnswerTicket(*this)](bool rewarded) {
-    if (MissionPanel* panel = ticket.get()) panel->OnSkipResult(rewarded);
-  });
-}
+void MissionPanel::OnSkipButtonClicked() { AskVideo<&MissionPanel::OnSkipResult>(skipPlacement, *this); }
 
 void MissionPanel::OnSkipResult(bool rewarded) {
   if (!rewarded) {
