@@ -211,31 +211,24 @@ TEST_F(LateAnswers, AnAnswerAfterTheVisitEndedPaysNothingChangesNothingAndLeaves
   };
   const Step collect = [] { FindOne<Screens::Complete>().OnCollectButtonClicked(); };
   const Step leaveCloakroom = [] { FindOne<Screens::Cloakroom>().OnBackButtonClicked(); };
+  // The gift with its box open and its offers shown.
+  const auto openGift = [this]() -> Screens::Gift& {
+    auto& gift = FindOne<Screens::Gift>();
+    ChangeState(State::Gift);
+    harness.StepSeconds(2.5f);
+    gift.OnOpenButtonClicked();
+    harness.StepSeconds(3);
+    return gift;
+  };
   const Row cases[] = {
-      {"gift doubled after no-thanks",
-       [this] {
-         auto& gift = FindOne<Screens::Gift>();
-         ChangeState(State::Gift);
-         harness.StepSeconds(2.5f);
-         gift.OnOpenButtonClicked();
-         harness.StepSeconds(3);
-         gift.OnX2GemsButtonClicked();
-       },
+      {"gift doubled after no-thanks", [&openGift] { openGift().OnX2GemsButtonClicked(); },
        [] { FindOne<Screens::Gift>().OnNoThanksButtonClicked(); },
        [] {
          auto& gift = FindOne<Screens::Gift>();
          if (Shown(*gift.buttons.noThanks) && gift.buttons.noThanks->IsInteractable())
            gift.OnNoThanksButtonClicked();
        }},
-      {"gift's free box after no-thanks",
-       [this] {
-         auto& gift = FindOne<Screens::Gift>();
-         ChangeState(State::Gift);
-         harness.StepSeconds(2.5f);
-         gift.OnOpenButtonClicked();
-         harness.StepSeconds(3);
-         gift.OnFreeBoxButtonClicked();
-       },
+      {"gift's free box after no-thanks", [&openGift] { openGift().OnFreeBoxButtonClicked(); },
        [] { FindOne<Screens::Gift>().OnNoThanksButtonClicked(); }, nullptr},
       {"duel's double after the plain collect",
        [this] {
