@@ -43,6 +43,8 @@ using Steady = std::chrono::steady_clock;
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 600;
+// Past this many frames out of the measured state, or on the way to a race, the run gives up.
+constexpr int kMostFramesElsewhere = 60 * 60;
 
 // Of the main thread: a busy wait would show here, the renderer's own threads do not.
 double CpuSeconds() {
@@ -128,8 +130,9 @@ void Measure(benchmark::State& state, Game& game, State measured) {
       game.harness.Step();
       game.window.Draw();
     }
-    while (std::ssize(frames) < kMeasuredFrames) {
+    for (int elsewhere = 0; std::ssize(frames) < kMeasuredFrames;) {
       const bool counts = StatesManager::currentState() == measured;
+      if (!counts && ++elsewhere > kMostFramesElsewhere) break;
       const Steady::time_point start = Steady::now();
       const int64_t made = test::CountAllocations([&game] { game.harness.Step(); });
       const double step = Milliseconds(Steady::now() - start);
@@ -142,6 +145,8 @@ void Measure(benchmark::State& state, Game& game, State measured) {
       frames.push_back(step + renders.back());
     }
   }
+  if (std::ssize(frames) < kMeasuredFrames)
+    return state.SkipWithError("the game stays out of the measured state");
   Report(state, frames, "frame_");
   Report(state, steps, "step_");
   Report(state, renders, "render_");
@@ -170,7 +175,10 @@ void Race(benchmark::State& state) {
   if (!game) return state.SkipWithError("no display");
   StatesManager::ChangeState(State::Menu);
   Velora::App::Autopilot::Install();
-  while (StatesManager::currentState() != State::Game) game->harness.Step();
+  for (int frame = 0; StatesManager::currentState() != State::Game; ++frame) {
+    if (frame == kMostFramesElsewhere) return state.SkipWithError("the autopilot starts no race");
+    game->harness.Step();
+  }
   engine::Random::Seed(1);
   Measure(state, *game, State::Game);
 }

@@ -65,9 +65,9 @@ TEST(Executable, ABrokenResourceOrSaveFolderStopsItWithOneLineNamingTheFile) {
   struct Case {
     const char* name;
     std::function<void(const std::string& resources, const std::string& data)> damage;
-    bool onADisplay;     // the save is only used with a window
-    std::string locked;  // made unwritable for the run, if anything
-    std::string expected;
+    bool onADisplay;       // the save is only used with a window
+    std::string locked;    // made unwritable for the run, if anything
+    std::string expected;  // with "<data>" for the row's data folder
   };
   const Case cases[] = {
       {"a settings file that does not parse",
@@ -99,8 +99,7 @@ TEST(Executable, ABrokenResourceOrSaveFolderStopsItWithOneLineNamingTheFile) {
        false, "", "Json/structure.store.bikes, cell 0"},
       {"a save folder that is a file",
        [](const std::string&, const std::string& data) { std::ofstream(data + "/velora-race") << "notes"; },
-       true, "",
-       "Cannot use the save file " + test::TempPath("data 5") + "/velora-race/prefs.db: its folder"},
+       true, "", "Cannot use the save file <data>/velora-race/prefs.db: its folder"},
       // Last, as where it cannot be done the rest is skipped.
       {"a save in a folder that cannot be written",
        [](const std::string&, const std::string& data) {
@@ -132,7 +131,9 @@ TEST(Executable, ABrokenResourceOrSaveFolderStopsItWithOneLineNamingTheFile) {
     const size_t error = run.output.find("error: ");
     ASSERT_NE(error, std::string::npos) << run.output;
     const std::string rest = run.output.substr(error);
-    EXPECT_THAT(rest, HasSubstr(c.expected));
+    std::string expected = c.expected;
+    if (const size_t at = expected.find("<data>"); at != std::string::npos) expected.replace(at, 6, data);
+    EXPECT_THAT(rest, HasSubstr(expected));
     EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 1) << rest;
   }
 }

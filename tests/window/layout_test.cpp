@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,8 @@ struct Shape {
 };
 
 const Shape kShapes[] = {{"9x16", 540, 960}, {"3x4", 720, 960}, {"9x19.5", 432, 936}};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 // The views that a result screen shows in place of.
 constexpr std::string_view kMenuViews[] = {"Menu",  "Upgrades",  "Map",        "Rent",
