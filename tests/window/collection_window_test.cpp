@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "game/flow/states_manager.h"
 #include "game/progression/counter_manager.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace engine {
 namespace {
@@ -19,19 +19,11 @@ using State = StatesManager::State;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-std::filesystem::path PicturesFolder() {
-  const char* folder = getenv("VELORA_PICTURES");
-  std::filesystem::path path = std::filesystem::path(folder ? folder : VELORA_PICTURES_FOLDER);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
 // The game in a window, past the tutorial: the store, the cloakroom and the daily rewards over their
 // showrooms, one picture each.
 TEST(CollectionWindow, TheStoreTheCloakroomAndTheDailyRewardsAreDrawn) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Harness harness;
-  Window window("Collection", kWidth, kHeight);
+  Window window = test::OpenSilentWindow("Collection", kWidth, kHeight);
   Velora::App::Prepare();
   Velora::Managers::StorageManager::SetInt(CounterManager::levelStorageKey, 1);
   Velora::App::Launch();
@@ -43,7 +35,7 @@ TEST(CollectionWindow, TheStoreTheCloakroomAndTheDailyRewardsAreDrawn) {
     StatesManager::ChangeState(state);
     harness.StepSeconds(1.5f);
     window.Capture();
-    window.SaveScreenshot((PicturesFolder() / (std::string("Collection.") + name + ".png")).string());
+    window.SaveScreenshot((test::PicturesFolder() / (std::string("Collection.") + name + ".png")).string());
     StatesManager::ChangeState(State::Menu);
     harness.StepSeconds(0.5f);
   };

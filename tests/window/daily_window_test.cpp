@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "game/ui/daily_reward_scene.h"
 #include "game/ui/daily_scroll.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace Velora::Application::Entities {
 namespace {
@@ -27,9 +27,8 @@ constexpr int kWidth = 540, kHeight = 960;
 // The daily strip over the garage, as the daily screen shows them: a drag of the mouse moves it one day on,
 // and the garage behind follows.
 TEST(DailyWindow, TheStripScrollsUnderTheMouseOverTheGarage) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   engine::Harness harness;
-  engine::Window window("Daily", kWidth, kHeight);
+  engine::Window window = test::OpenSilentWindow("Daily", kWidth, kHeight);
   App::Launch();
   ASSERT_TRUE(harness.StepUntil(Directors::Director::IsApplicationStartedAndReset, 400));
   StatesManager::ChangeState(StatesManager::State::Menu);
@@ -58,10 +57,7 @@ TEST(DailyWindow, TheStripScrollsUnderTheMouseOverTheGarage) {
   EXPECT_EQ(strip.currentPage, today + 1);
   EXPECT_EQ(Managers::DailyRewardManager::dailyRewardScene()->garageController->currentItem->day, today + 1);
 
-  const char* folder = getenv("VELORA_PICTURES");
-  const std::filesystem::path path = folder ? folder : VELORA_PICTURES_FOLDER;
-  std::filesystem::create_directories(path);
-  window.SaveScreenshot((path / "DailyStripOverTheGarage.png").string());
+  window.SaveScreenshot((test::PicturesFolder() / "DailyStripOverTheGarage.png").string());
   test::TakeErrors();
   test::TakeInfos();
 }

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include "game/progression/counter_manager.h"
 #include "tests/game/screen_buttons.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 #include "tests/window/x_pointer.h"
 
 namespace Velora::Application {
@@ -28,10 +28,7 @@ using State = StatesManager::State;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kMaxFrames = 5 * 60;
 
-engine::Window OpenWindow() {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  return engine::Window("Focus", kWidth, kHeight);
-}
+engine::Window OpenWindow() { return test::OpenSilentWindow("Focus", kWidth, kHeight); }
 
 // The game in the window, past the tutorial, whose only pointer is the X server's.
 class FocusClick : public testing::Test {

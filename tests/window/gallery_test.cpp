@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "framework/core/director.h"
 #include "framework/presentations/presentation.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace engine {
 namespace {
@@ -41,18 +41,10 @@ constexpr std::string_view kHiddenAtRest[] = {
     "Prefabs/UI/Screens/BlackSplash",   // black, on the black ground of the gallery
 };
 
-std::filesystem::path GalleryFolder() {
-  const char* folder = getenv("VELORA_PICTURES");
-  std::filesystem::path path = std::filesystem::path(folder ? folder : VELORA_PICTURES_FOLDER) / "gallery";
-  std::filesystem::create_directories(path);
-  return path;
-}
-
 // Every interface template, built alone on an empty canvas in the window, one picture each.
 TEST(Gallery, DrawsEveryInterfaceTemplate) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Harness harness;
-  Window window("Gallery", kWidth, kHeight);
+  Window window = test::OpenSilentWindow("Gallery", kWidth, kHeight);
   // The widgets read the game's data, so the game runs; its own cameras and canvases are switched off.
   Velora::App::Launch();
   ASSERT_TRUE(harness.StepUntil(Velora::Directors::Director::IsApplicationStartedAndReset, 400));
@@ -77,7 +69,7 @@ TEST(Gallery, DrawsEveryInterfaceTemplate) {
   test::TakeInfos();
 
   const std::vector<std::string> paths = Templates::Paths("Prefabs/UI");
-  const std::filesystem::path folder = GalleryFolder();
+  const std::filesystem::path folder = test::PicturesFolder("gallery");
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     Handle<GameObject> shown;  // a template may dispose of itself

@@ -39,6 +39,7 @@
 #include "tests/game/screen_buttons.h"
 #include "tests/game/views.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace Velora::Application {
 namespace {
@@ -192,16 +193,11 @@ bool IsIn(const Range& names, std::string_view name) {
 }
 
 engine::Window OpenWindow(const Shape& shape) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  return engine::Window("Layout", shape.width, shape.height);
+  return test::OpenSilentWindow("Layout", shape.width, shape.height);
 }
 
 std::filesystem::path PicturesFolder(const Shape& shape) {
-  const char* folder = getenv("VELORA_PICTURES");
-  std::filesystem::path path =
-      std::filesystem::path(folder ? folder : VELORA_PICTURES_FOLDER) / "layout" / shape.name;
-  std::filesystem::create_directories(path);
-  return path;
+  return test::PicturesFolder(std::filesystem::path("layout") / shape.name);
 }
 
 class Layout : public testing::TestWithParam<Shape> {

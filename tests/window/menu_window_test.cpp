@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "game/progression/counter_manager.h"
 #include "game/ui/menu/rent.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace engine {
 namespace {
@@ -22,13 +22,6 @@ using State = StatesManager::State;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-std::filesystem::path PicturesFolder() {
-  const char* folder = getenv("VELORA_PICTURES");
-  std::filesystem::path path = std::filesystem::path(folder ? folder : VELORA_PICTURES_FOLDER);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
 // The share of the texture that is not transparent.
 float Ink(const Texture& picture) {
   size_t inked = 0;
@@ -38,9 +31,8 @@ float Ink(const Texture& picture) {
 
 // The game in a window, past the tutorial: the menu, the map and a rent offer, one picture each.
 TEST(MenuWindow, TheMenuTheMapAndTheRentOfferAreDrawn) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Harness harness;
-  Window window("Menu", kWidth, kHeight);
+  Window window = test::OpenSilentWindow("Menu", kWidth, kHeight);
   Velora::App::Prepare();
   Velora::Managers::StorageManager::SetInt(CounterManager::levelStorageKey, 1);
   Velora::App::Launch();
@@ -50,7 +42,7 @@ TEST(MenuWindow, TheMenuTheMapAndTheRentOfferAreDrawn) {
   const auto shoot = [&](const char* name, float seconds) {
     harness.StepSeconds(seconds);
     window.Capture();
-    window.SaveScreenshot((PicturesFolder() / (std::string("MenuHub.") + name + ".png")).string());
+    window.SaveScreenshot((test::PicturesFolder() / (std::string("MenuHub.") + name + ".png")).string());
   };
   shoot("Menu", 2);
   StatesManager::ChangeState(State::Map);

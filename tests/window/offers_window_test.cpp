@@ -27,6 +27,7 @@
 #include "game/ui/widgets/buttons.h"
 #include "tests/game/screen_buttons.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace engine {
 namespace {
@@ -42,17 +43,7 @@ constexpr int kWidth = 540, kHeight = 960;
 // Of the rent's try button, 560 x 170 with its label 380 wide from 40 right of its middle.
 constexpr Vector2 kFaceClearOfTheLabel{250, 20};
 
-std::filesystem::path PicturesFolder() {
-  const char* folder = getenv("VELORA_PICTURES");
-  std::filesystem::path path = std::filesystem::path(folder ? folder : VELORA_PICTURES_FOLDER) / "offers";
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-Window OpenWindow() {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  return Window("Offers", kWidth, kHeight);
-}
+Window OpenWindow() { return test::OpenSilentWindow("Offers", kWidth, kHeight); }
 
 // Where a point of the object's rect lies on the display.
 Vector2 OnDisplay(const GameObject& object, Vector2 local) {
@@ -95,7 +86,7 @@ class OffersWindow : public testing::Test {
 
   void Shoot(const std::string& name) {
     picture = window.Capture();
-    window.SaveScreenshot((PicturesFolder() / (name + ".png")).string());
+    window.SaveScreenshot((test::PicturesFolder("offers") / (name + ".png")).string());
   }
 
   Rgba At(const GameObject& object, Vector2 local) const {
@@ -162,7 +153,8 @@ TEST_F(OffersWindow, TheDuelOfferFramesTheWholeRiderAndBike) {
     harness.Step();
     window.Capture();  // the cameras draw with the frame
     const auto preview = popup.renderTexture->ReadPixels();
-    std::ofstream(PicturesFolder() / ("PVP.preview." + std::to_string(cell.index) + ".png"), std::ios::binary)
+    std::ofstream(test::PicturesFolder("offers") / ("PVP.preview." + std::to_string(cell.index) + ".png"),
+                  std::ios::binary)
         << preview->EncodePng();
     const int marginX = preview->width() / 20, marginY = preview->height() / 20;
     const Inked inked = InkedArea(*preview);

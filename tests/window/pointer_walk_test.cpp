@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +31,7 @@
 #include "game/ui/widgets/small_widgets.h"
 #include "tests/game/screen_buttons.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 #include "tests/window/x_pointer.h"
 
 namespace Velora::Application {
@@ -55,13 +55,6 @@ constexpr int kGemsGiven = 20;
 // A picture that changes less than this share of its pixels shows the same screen as the one before.
 constexpr float kLeastChange = 0.005f;
 
-std::filesystem::path PicturesFolder() {
-  const char* folder = getenv("VELORA_PICTURES");
-  std::filesystem::path path = std::filesystem::path(folder ? folder : VELORA_PICTURES_FOLDER) / "walk";
-  std::filesystem::create_directories(path);
-  return path;
-}
-
 // The share of the pixels that differ by more than a trace in some channel.
 float ChangedShare(const engine::Texture& before, const engine::Texture& after) {
   if (before.pixels().size() != after.pixels().size()) return 1;
@@ -75,10 +68,7 @@ float ChangedShare(const engine::Texture& before, const engine::Texture& after) 
   return static_cast<float>(changed) / static_cast<float>(before.pixels().size());
 }
 
-engine::Window OpenWindow() {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  return engine::Window("Velora Race", kWidth, kHeight);
-}
+engine::Window OpenWindow() { return test::OpenSilentWindow("Velora Race", kWidth, kHeight); }
 
 // A player on a fresh save in the window game, whose every touch is the X server's pointer: the game sees
 // them only through SDL and the window's PumpInput, as it sees a mouse.
@@ -167,7 +157,7 @@ class PointerWalk : public testing::Test {
     window.Draw();
     std::shared_ptr<engine::Texture> picture = window.Capture();
     const std::string file = std::to_string(++shots) + "." + name + ".png";
-    window.SaveScreenshot((PicturesFolder() / file).string());
+    window.SaveScreenshot((test::PicturesFolder("walk") / file).string());
     if (lastPicture) {
       EXPECT_GT(ChangedShare(*lastPicture, *picture), kLeastChange)
           << file << " looks like the picture before it; shown: " << ShownViews();

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 #include "game/ui/model_img_drawer.h"
 #include "game/ui/store/pages_controller.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace engine {
 namespace {
@@ -34,23 +34,13 @@ using Velora::Application::Managers::ModelImagesManager;
 constexpr int kWidth = 540, kHeight = 960;
 constexpr Rgba kBackground{0.42f, 0.71f, 0.94f, 1};
 
-std::filesystem::path PicturesFolder() {
-  const char* folder = getenv("VELORA_PICTURES");
-  std::filesystem::path path = std::filesystem::path(folder ? folder : VELORA_PICTURES_FOLDER);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
 // A page view alone on a canvas in the window, as its screen shows it, with the game running behind it: its
 // screens and cameras are put away, but not the studio that draws the cells' pictures.
 class StorePagesWindow : public testing::Test {
  protected:
   StorePagesWindow() { Velora::App::Launch(); }
 
-  static Window OpenWindow() {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    return Window("Store pages", kWidth, kHeight);
-  }
+  static Window OpenWindow() { return test::OpenSilentWindow("Store pages", kWidth, kHeight); }
 
   void SetUp() override {
     ASSERT_TRUE(harness.StepUntil(Velora::Directors::Director::IsApplicationStartedAndReset, 400));
@@ -89,7 +79,7 @@ class StorePagesWindow : public testing::Test {
     HideTheGame();
     harness.Step();
     auto picture = window.Capture();
-    window.SaveScreenshot((PicturesFolder() / (name + ".png")).string());
+    window.SaveScreenshot((test::PicturesFolder() / (name + ".png")).string());
     return picture;
   }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/support.h"
+#include "tests/window/window_support.h"
 
 namespace engine {
 namespace {
@@ -64,11 +65,8 @@ class WindowTest : public testing::Test {
   void Shoot() {
     harness.Step();
     picture = window.Capture();
-    const char* folder = getenv("VELORA_PICTURES");
-    const std::filesystem::path path = folder ? folder : VELORA_PICTURES_FOLDER;
-    std::filesystem::create_directories(path);
     const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    window.SaveScreenshot((path / (name + ".png")).string());
+    window.SaveScreenshot((test::PicturesFolder() / (name + ".png")).string());
   }
 
   Rgba At(Vector3 world) const {
