@@ -127,6 +127,7 @@ std::vector<Case> RenamedAnimations() {
                        {"Bad skeleton data in " + file + ": it has no animation " + name}});
     }
   }
+  EXPECT_FALSE(cases.empty()) << "no interface skeleton lists its animations as these rows read them";
   return cases;
 }
 

@@ -1,9 +1,5 @@
 #include "tests/game/views.h"
 
-#include <stdexcept>
-#include <vector>
-
-#include "engine/core/scene.h"
 #include "framework/presentations/presentation.h"
 #include "game/ui/collection/cloakroom.h"
 #include "game/ui/collection/daily_reward.h"
@@ -24,6 +20,7 @@
 #include "game/ui/results/revive.h"
 #include "game/ui/screens/currency.h"
 #include "game/ui/screens/overlays.h"
+#include "tests/game/game_fixture.h"
 
 namespace test {
 namespace {
@@ -34,9 +31,7 @@ using State = Managers::StatesManager::State;
 
 template <class T>
 Presentation& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
+  return FindOne<T>();
 }
 
 const View kViews[] = {

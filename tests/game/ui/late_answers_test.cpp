@@ -1,4 +1,3 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -105,39 +104,21 @@ World ReadWorld() {
   return w;
 }
 
-// Runs `body` in a child process and brings back what it answers; none when it fails.
+// Runs `body` in a child process and brings back what it answers; none when it throws. A failure in the
+// child fails the test, as test::InChildProcess reports it.
 std::optional<World> InChild(const std::function<World()>& body) {
-  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-  const int resultsBefore = result.total_part_count();
-  const auto failedInChild = [&result, resultsBefore] {
-    for (int i = resultsBefore; i < result.total_part_count(); ++i) {
-      if (result.GetTestPartResult(i).failed()) return true;
-    }
-    return false;
-  };
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("No pipe");
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
+  test::InChildProcess([&] {
     close(pipeEnds[0]);
-    bool written = false;
-    try {
-      const World world = body();
-      written = !failedInChild() && write(pipeEnds[1], &world, sizeof world) == sizeof world;
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << error.what();
-    }
-    std::fflush(nullptr);
-    _exit(written ? 0 : 1);
-  }
+    const World world = body();
+    if (write(pipeEnds[1], &world, sizeof world) != sizeof world) ADD_FAILURE() << "The answer was not sent";
+  });
   close(pipeEnds[1]);
   World world;
   const bool received = read(pipeEnds[0], &world, sizeof world) == sizeof world;
   close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  if (!received) return std::nullopt;
   return world;
 }
 

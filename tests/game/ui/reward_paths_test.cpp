@@ -20,13 +20,12 @@ namespace {
 using namespace Managers;
 using VideoButtonType = Finish::VideoButtonType;
 
-bool IsShown(const Velora::Entities::Node* node) { return node && node->gameObject().activeInHierarchy(); }
-
 int Coins() { return CounterManager::values().coins; }
 int Gems() { return CounterManager::values().gems; }
 
 using RewardPaths = test::ResultsFlowTest;
 using test::FindOne;
+using test::Shown;
 
 // The offers of the results
 
@@ -40,7 +39,7 @@ TEST_F(RewardPaths, TheCoinsOfferDoublesTheRaceCoinsOnceAndTheCollectPaysThemOnA
   harness.Step();  // the answer
   EXPECT_EQ(TakeVideos(), std::vector<std::string>{"ShowRewardedVideo(incentivized_finish)"});
   EXPECT_EQ(CounterManager::values().levelCoinsWithBoost, 2 * earned);
-  EXPECT_FALSE(IsShown(complete.videoButtonCoins)) << "a second video would double them again";
+  EXPECT_FALSE(Shown(*complete.videoButtonCoins)) << "a second video would double them again";
   harness.StepSeconds(0.6f);
   EXPECT_EQ(complete.rewardAmountText->GetValue(), std::to_string(2 * earned));
 
@@ -74,8 +73,8 @@ TEST_F(RewardPaths, TheGemsOfferPaysItsGemsWhenTheirIconLands) {
   EXPECT_EQ(*atLanding, before);
   harness.Step();
   EXPECT_EQ(Gems(), before + Finish::gemsReward);
-  EXPECT_FALSE(IsShown(lose.videoButtonGems));
-  EXPECT_FALSE(IsShown(&FindOne<LockControl>()));
+  EXPECT_FALSE(Shown(*lose.videoButtonGems));
+  EXPECT_FALSE(Shown(FindOne<LockControl>()));
   harness.StepSeconds(2);
   EXPECT_EQ(Gems(), before + Finish::gemsReward) << "once";
 }
@@ -89,7 +88,7 @@ TEST_F(RewardPaths, TheResultAfterEveryTenGamesOffersABikeWhoseVideoPaysTheCoins
   FinishRace(true, 10);
   harness.StepSeconds(1.5f);
   EXPECT_EQ(Finish::currentVideoButtonType(), VideoButtonType::Gems);
-  EXPECT_FALSE(IsShown(complete.videoButtonBike));
+  EXPECT_FALSE(Shown(*complete.videoButtonBike));
   test::PressButton(harness, "Complete", "Collect");
   ASSERT_TRUE(harness.StepUntil([] { return CurrentState() == State::Menu; }, 3 * 60));
 
@@ -98,11 +97,11 @@ TEST_F(RewardPaths, TheResultAfterEveryTenGamesOffersABikeWhoseVideoPaysTheCoins
   ASSERT_GE(cell, 0);
   FinishRace(true, 10);
   harness.StepSeconds(1.5f);
-  ASSERT_TRUE(IsShown(complete.videoButtonBike));
+  ASSERT_TRUE(Shown(*complete.videoButtonBike));
   // The other buttons make room for it.
   EXPECT_FLOAT_EQ(complete.collectButton->GetPositionY(),
                   complete.initialCollectButtonPosition.y - Finish::bikeOfferDrop);
-  EXPECT_FALSE(IsShown(complete.socialButtonsGroup->buttonsContainer));
+  EXPECT_FALSE(Shown(*complete.socialButtonsGroup->buttonsContainer));
 
   BikeData offered = complete.videoButtonBike->currentBikeData;
   const int earned = CounterManager::values().levelCoinsWithBoost;
@@ -181,7 +180,7 @@ TEST_F(RewardPaths, AFreeReviveRespawnsBehindTheCameraAndAVideoOneAtItBothKeepin
       EXPECT_EQ(now.levelCoins, race.levelCoins);
       EXPECT_EQ(now.levelCoinsWithBoost, race.levelCoinsWithBoost);
       EXPECT_EQ(PlayerManager::reviveCounter(), row.counter + 1);
-      EXPECT_FALSE(IsShown(&FindOne<Revive>()));
+      EXPECT_FALSE(Shown(FindOne<Revive>()));
     });
   }
 }

@@ -144,13 +144,7 @@ class StorePages : public test::GameTest {
   CloakroomPagesController* cloakroom_ = nullptr;
 };
 
-// The one view of that class in the scene, such as a screen of the game.
-template <class T>
-T& FindOne() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
-}
+using test::FindOne;
 
 const std::vector<std::string> kBikeEvents{
     "StoreElementClicked",   "StoreBikeSelectSoundRequest", "StoreBikeSelectionUpdate", "StoreBikeBought",

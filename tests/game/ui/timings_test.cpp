@@ -16,8 +16,9 @@ namespace {
 using namespace Managers;
 using Velora::Entities::Button;
 
-bool IsShown(const Velora::Entities::Node& node) { return node.gameObject().activeInHierarchy(); }
-bool IsPressable(const Button& button) { return IsShown(button) && button.IsInteractable(); }
+using test::Shown;
+
+bool IsPressable(const Button& button) { return Shown(button) && button.IsInteractable(); }
 
 class Timings : public test::ResultsFlowTest {
  protected:
@@ -33,7 +34,7 @@ class Timings : public test::ResultsFlowTest {
 
 TEST_F(Timings, EachLateStepComesAfterItsWait) {
   const auto growing = [](const Velora::Entities::Node& node) { return node.GetScaleX() > 0; };
-  const auto fading = [](const Screen& screen) { return !IsShown(screen) || screen.group->alpha < 1; };
+  const auto fading = [](const Screen& screen) { return !Shown(screen) || screen.group->alpha < 1; };
   const struct {
     const char* name;
     std::function<void()> start;  // the clock starts when it returns
@@ -45,7 +46,7 @@ TEST_F(Timings, EachLateStepComesAfterItsWait) {
          sdk.rewardedVideoLoaded = false;  // no revive
          StartRace();
          PlayerManager::RequirePlayer().SetState(Rider::Crash);
-         ASSERT_TRUE(IsShown(test::FindOne<Lose>()));
+         ASSERT_TRUE(Shown(test::FindOne<Lose>()));
        },
        [&growing] { return growing(*test::FindOne<Lose>().socialButtonsGroup); }, 0.45f},
       {"a loss at the line shows its social buttons", [this] { FinishRace(false, 0); },
@@ -67,7 +68,7 @@ TEST_F(Timings, EachLateStepComesAfterItsWait) {
          ChangeState(State::Gift);
          auto& gift = test::FindOne<Gift>();
          Tap(*gift.buttons.open);
-         ASSERT_TRUE(harness.StepUntil([&gift] { return IsShown(*gift.rewardParent); }, 3 * 60));
+         ASSERT_TRUE(harness.StepUntil([&gift] { return Shown(*gift.rewardParent); }, 3 * 60));
        },
        [] { return IsPressable(*test::FindOne<Gift>().buttons.noThanks); }, 2.5f + 0.2f},
   };
