@@ -167,9 +167,10 @@ void Store(benchmark::State& state) { OnScreen(state, State::Store); }
 void Cloakroom(benchmark::State& state) { OnScreen(state, State::Cloakroom); }
 
 // The autopilot starts races from the menu and rides them, as a player would; only the frames of a race
-// count. It stays at the controls, so this comes last. The race draws from one seed from its first frame on,
-// so that it is the same race in every run of the whole set: its first two seconds warm up, the next ten
-// count. Earlier screens leave their mark on it (run alone it is another race), so compare within one run.
+// count. It stays at the controls, so this comes last. Once the race's first frame has run, it draws from one
+// seed, so that it is the same race in every run of the whole set: its first two seconds warm up, the next
+// ten count. Earlier screens leave their mark on it (run alone it is another race), so compare within one
+// run.
 void Race(benchmark::State& state) {
   Game* game = Game::Get();
   if (!game) return state.SkipWithError("no display");
