@@ -89,16 +89,10 @@ void BikesManager::Load() {
   // A new player rides the first cell, and every bot always does: without its bike no race can be set up.
   StoreInfo::CheckCell(0, [] {
     const CellInfo* first = storeInfo().GetCell(0);
-    if (!first) {
-      throw Exceptions::Exception(
-          "it has no entry in cells, so it does not start filled (defaultState 1), yet a new player and "
-          "every "
-          "bot ride it");
-    }
-    if (first->defaultState != BikeCell::State::Filled) {
-      throw Exceptions::Exception(
-          "it does not start filled (defaultState 1), yet a new player and every bot ride it");
-    }
+    if (first && first->defaultState == BikeCell::State::Filled) return;
+    throw Exceptions::Exception(std::string(first ? "" : "it has no entry in cells, so ") +
+                                "it does not start filled (defaultState 1), yet a new player and every bot "
+                                "ride it");
   });
   currentSelectedBike() = LoadIndex(kSelectedKey, bikeCellsData());
   if (currentSelectedBike() != 0 && !GetCurrentPlayerBikeCell().IsFilled()) {

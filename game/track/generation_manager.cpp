@@ -157,11 +157,6 @@ void GenerationManager::PrepareChunks() {
   Raise(decoration, tutorial.decorations);
   Raise(content, tutorial.contents);
 
-  Room most = road;
-  most.Raise(decoration);
-  most.Raise(content);
-  Entities::PresetConstructor::MakeRoom(most);
-
   for (const auto& generator : generators()) generator->generatedItems.reserve(ChunksOut(*generator));
   // Road, decoration, content, finish, following trains.
   const size_t roads = ChunksOut(*generators()[0]);
@@ -172,6 +167,11 @@ void GenerationManager::PrepareChunks() {
   out.Add(decoration, decorations);
   out.Add(content, contents);
   Entities::PresetConstructor::ReserveClones(out, roads + decorations + contents);
+  // After the cloning, so that the chunks and stacks just made have the room too.
+  Room most = road;
+  most.Raise(decoration);
+  most.Raise(content);
+  Entities::PresetConstructor::MakeRoom(most);
   // One train for each road chunk within the trains' reach.
   if (Entities::GeneratorFollowingTrains::IsOn()) {
     Velora::Managers::PoolsManager::GetPool<Entities::TrainFollowing>().Reserve(

@@ -174,7 +174,6 @@ void PresetConstructor::GeneratePreset(PresetInfo& presetInfo) {
 
   for (const auto& info : presetInfo.GetAllBoxPresetInfo()) {
     BoxPreset& stack = Add(generationBoxPresets, info.parentInfo);
-    stack.ReserveBoxes(room().boxesPerStack);  // a stack made since the room was last set
     for (const auto& pose : info.boxesInfo) Add(generationBoxes, pose).SetParent(&stack, false);
   }
 

@@ -43,7 +43,7 @@ class PresetConstructor : public GenerationItem {
   };
 
   // Building a chunk from a record within `most` grows no list: every chunk and box stack keeps that room,
-  // those made later included.
+  // chunks made later included.
   static void MakeRoom(const Room& most);
   // Idle clones for `chunks` chunks and the elements `out` counts, so that they can all be out at once
   // without cloning in play.

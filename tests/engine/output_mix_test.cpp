@@ -240,8 +240,7 @@ TEST(OutputMix, RunsAtItsDevicesRate) {
   }
 }
 
-// --- The limiter
-// ---------------------------------------------------------------------------------------------
+// --- The limiter -------------------------------------------------------------------------------------------
 
 // Interleaved stereo of `seconds` with the same `wave(t)` on both sides.
 Samples Stereo(float seconds, const std::function<float(float)>& wave) {
