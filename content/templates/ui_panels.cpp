@@ -153,10 +153,10 @@ void BuildSkinTonePanel(GameObject& root) {
   }
 }
 
-// The strip look of the 4.101 strip button, with a face stretched to the top edge so that it can sink.
-// Two of them side by side fit the narrowest display.
+// Two upgrade strips side by side fit the narrowest display.
 constexpr Vector2 kUpgradeStrip{370, 150};
 
+// The look of a strip button, with a face stretched to the top edge so that it can sink.
 template <class Button>
 Button& AddUpgradeStrip(GameObject& parent, std::string_view name, Vector2 position) {
   constexpr Vector2 kSize = kUpgradeStrip;
