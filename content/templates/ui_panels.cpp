@@ -159,10 +159,9 @@ constexpr Vector2 kUpgradeStrip{370, 150};
 // The look of a strip button, with a face stretched to the top edge so that it can sink.
 template <class Button>
 Button& AddUpgradeStrip(GameObject& parent, std::string_view name, Vector2 position) {
-  constexpr Vector2 kSize = kUpgradeStrip;
-  GameObject& object = engine::AddRect(parent, name, {.position = position, .size = kSize});
+  GameObject& object = engine::AddRect(parent, name, {.position = position, .size = kUpgradeStrip});
   auto& button = object.AddComponent<Button>();
-  DressStripButton(button, kSize);
+  DressStripButton(button, kUpgradeStrip);
   engine::StretchRect(button.foreground->gameObject(), {.bottom = 6});
   button.buttonScale = {};  // the buttons scale themselves
   return button;
