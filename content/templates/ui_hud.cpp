@@ -7,6 +7,7 @@
 #include "content/templates/screens_overlays.h"
 #include "content/templates/ui_art.h"
 #include "content/templates/ui_kit.h"
+#include "content/templates/ui_panels.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/core/scratch.h"
 #include "engine/resources/templates.h"
@@ -45,8 +46,6 @@ constexpr float kCornerSize = 140;
 constexpr float kLevelBadge = 100;
 constexpr float kLevelBar = 380;
 constexpr float kLevelGap = 10;
-// After the race the location panel stands below the corner buttons, and the results below it.
-constexpr float kLocationPanelTop = 340;
 
 // Unless a screen has buttons, the pointer goes through it to the control surface.
 template <class T>

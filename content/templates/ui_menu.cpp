@@ -55,8 +55,6 @@ constexpr float kColumnX = kMargin + kMenuButtonSize.x / 2;
 // Under the location panel, and apart enough that a footer clears the badge of the button below it.
 constexpr float kRowTop = 290;
 constexpr float kRowStep = 300;
-// The location panel stands below the settings button and the level's bar.
-constexpr float kPanelTop = 340;
 // The two upgrades, side by side.
 constexpr float kUpgradeX = 195;
 constexpr Vector2 kUpgradeSize{390, 170};
@@ -89,7 +87,7 @@ void BuildMenu(GameObject& root) {
   auto& menu = AddView<Menu>(root, kMenuTime, kMenuTime);
 
   menu.locationProgressPanel = &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel",
-                                                                  {.position = {0, -kPanelTop},
+                                                                  {.position = {0, -kLocationPanelTop},
                                                                    .size = kLocationPanelSize,
                                                                    .anchor = anchor::kTop,
                                                                    .pivot = anchor::kTop});
@@ -171,7 +169,7 @@ void BuildMap(GameObject& root) {
   auto& map = AddView<Map>(root, kMapTime, kMapTime);
 
   map.locationProgressPanel = &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel",
-                                                                 {.position = {0, -kPanelTop},
+                                                                 {.position = {0, -kLocationPanelTop},
                                                                   .size = kLocationPanelSize,
                                                                   .anchor = anchor::kTop,
                                                                   .pivot = anchor::kTop});

@@ -153,16 +153,15 @@ void BuildSkinTonePanel(GameObject& root) {
   }
 }
 
-// The strip look of the 4.101 strip button, with a face stretched to the top edge so that it can sink.
-// Two of them side by side fit the narrowest display.
+// Two upgrade strips side by side fit the narrowest display.
 constexpr Vector2 kUpgradeStrip{370, 150};
 
+// The look of a strip button, with a face stretched to the top edge so that it can sink.
 template <class Button>
 Button& AddUpgradeStrip(GameObject& parent, std::string_view name, Vector2 position) {
-  constexpr Vector2 kSize = kUpgradeStrip;
-  GameObject& object = engine::AddRect(parent, name, {.position = position, .size = kSize});
+  GameObject& object = engine::AddRect(parent, name, {.position = position, .size = kUpgradeStrip});
   auto& button = object.AddComponent<Button>();
-  DressStripButton(button, kSize);
+  DressStripButton(button, kUpgradeStrip);
   engine::StretchRect(button.foreground->gameObject(), {.bottom = 6});
   button.buttonScale = {};  // the buttons scale themselves
   return button;

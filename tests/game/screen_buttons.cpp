@@ -54,14 +54,17 @@ std::string PathOf(const GameObject* object) {
 
 }  // namespace
 
-engine::Vector2 MiddleOf(const GameObject& object) {
+engine::Vector2 OnDisplay(const GameObject& object, engine::Vector2 local) {
   const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>();
   if (!canvas) throw std::runtime_error("No canvas above " + PathOf(&object));
-  const engine::Rect area = object.RequireComponent<engine::RectTransform>().rect();
-  const engine::Vector3 middle =
-      object.transform().TransformPoint({area.x + area.width / 2, area.y + area.height / 2, 0});
-  const engine::Vector3 screen = canvas->worldToScreen().MultiplyPoint(middle);
+  const engine::Vector3 screen =
+      canvas->worldToScreen().MultiplyPoint(object.transform().TransformPoint({local.x, local.y, 0}));
   return {screen.x, screen.y};
+}
+
+engine::Vector2 MiddleOf(const GameObject& object) {
+  const engine::Rect area = object.RequireComponent<engine::RectTransform>().rect();
+  return OnDisplay(object, {area.x + area.width / 2, area.y + area.height / 2});
 }
 
 const GameObject* FindButton(std::string_view view, std::string_view button) {

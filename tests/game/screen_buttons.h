@@ -29,6 +29,8 @@ std::string TutorialHintShown();
 
 // The button named `button` (as below) on the view `view` when that view is shown, or null.
 const engine::GameObject* FindButton(std::string_view view, std::string_view button);
+// Where a point of the object's rect, in its own units, lies on the display.
+engine::Vector2 OnDisplay(const engine::GameObject& object, engine::Vector2 local);
 // The middle of the object's area on the display, where a finger presses it.
 engine::Vector2 MiddleOf(const engine::GameObject& button);
 // Why that button, found by other means (one of a row of buttons of one name, a cell of a grid), cannot be

@@ -11,7 +11,6 @@
 #include "engine/backend/window/window.h"
 #include "engine/core/scene.h"
 #include "engine/render/texture.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/director.h"
 #include "framework/entities/text.h"
@@ -32,6 +31,7 @@
 namespace engine {
 namespace {
 
+using test::OnDisplay;
 using Velora::Application::Managers::BikesManager;
 using Velora::Application::Managers::CounterManager;
 using Velora::Application::Managers::StatesManager;
@@ -44,13 +44,6 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr Vector2 kFaceClearOfTheLabel{250, 20};
 
 Window OpenWindow() { return test::OpenSilentWindow("Offers", kWidth, kHeight); }
-
-// Where a point of the object's rect lies on the display.
-Vector2 OnDisplay(const GameObject& object, Vector2 local) {
-  const Vector3 point = object.GetComponentInParent<Canvas>()->worldToScreen().MultiplyPoint(
-      object.transform().TransformPoint({local.x, local.y, 0}));
-  return {point.x, point.y};
-}
 
 // The pixels of a picture that are not clear, from the bottom-left corner; right and top are past the last.
 struct Inked {

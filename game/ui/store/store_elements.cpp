@@ -99,12 +99,7 @@ void StoreElementControllerCloth::UpdateTexture(const Texture& texture) {
 
 // As a bike cell is unlocked for its videos or its social page: a purchase without the gems.
 void StoreElementControllerCloth::UnlockElementForFree() {
-  if (controlledCell.state != BaseCell::State::Locked) return;
-  const int index = controlledCell.index;
-  Events::EquipmentChangedRequest.Call(index);
-  Events::CloakroomSelectionUpdate.Call(index);
-  ClothManager::AddNewClothToCell(index);
-  Events::CloakroomClothBought.Call(index);
+  if (controlledCell.state == BaseCell::State::Locked) Unlock(false);
 }
 
 int StoreElementControllerCloth::GetElementPrice() {
@@ -113,13 +108,17 @@ int StoreElementControllerCloth::GetElementPrice() {
 
 void StoreElementControllerCloth::UnlockElementForGems() {
   if (!controlledCell.IsPurchasable()) return;
+  Unlock(true);
+  CounterManager::Save();
+}
+
+void StoreElementControllerCloth::Unlock(bool forGems) {
   const int index = controlledCell.index;
   Events::EquipmentChangedRequest.Call(index);
   Events::CloakroomSelectionUpdate.Call(index);
-  CounterManager::RemoveGems(GetElementPrice());
+  if (forGems) CounterManager::RemoveGems(GetElementPrice());
   ClothManager::AddNewClothToCell(index);
   Events::CloakroomClothBought.Call(index);
-  CounterManager::Save();
 }
 
 void StoreElementControllerCloth::IncrementWatchedVideosCount() {
@@ -147,11 +146,7 @@ void StoreElementControllerHelmet::UpdateTexture(const Texture& texture) {
 }
 
 void StoreElementControllerHelmet::UnlockElementForFree() {
-  if (controlledCell.state != BaseCell::State::Locked) return;
-  const int index = controlledCell.index;
-  Events::CloakroomSelectionUpdate.Call(index);
-  HelmetManager::AddNewHelmetToCell(index);
-  Events::CloakroomHelmetBought.Call(index);
+  if (controlledCell.state == BaseCell::State::Locked) Unlock(false);
 }
 
 int StoreElementControllerHelmet::GetElementPrice() {
@@ -160,12 +155,16 @@ int StoreElementControllerHelmet::GetElementPrice() {
 
 void StoreElementControllerHelmet::UnlockElementForGems() {
   if (!controlledCell.IsPurchasable()) return;
+  Unlock(true);
+  CounterManager::Save();
+}
+
+void StoreElementControllerHelmet::Unlock(bool forGems) {
   const int index = controlledCell.index;
   Events::CloakroomSelectionUpdate.Call(index);
-  CounterManager::RemoveGems(GetElementPrice());
+  if (forGems) CounterManager::RemoveGems(GetElementPrice());
   HelmetManager::AddNewHelmetToCell(index);
   Events::CloakroomHelmetBought.Call(index);
-  CounterManager::Save();
 }
 
 void StoreElementControllerHelmet::IncrementWatchedVideosCount() {

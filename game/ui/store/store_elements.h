@@ -74,6 +74,10 @@ class StoreElementControllerCloth : public StoreElementControllerBase {
   std::string GetDescription() override;
 
   ClothCell& controlledCell;
+
+ private:
+  // Fills the cell, taking its price in gems when `forGems`.
+  void Unlock(bool forGems);
 };
 
 class StoreElementControllerHelmet : public StoreElementControllerBase {
@@ -92,6 +96,10 @@ class StoreElementControllerHelmet : public StoreElementControllerBase {
   std::string GetDescription() override;
 
   HelmetCell& controlledCell;
+
+ private:
+  // Fills the cell, taking its price in gems when `forGems`.
+  void Unlock(bool forGems);
 };
 
 // One cell of a store page. It makes no button sounds of its own: the click raises StoreElementClicked.

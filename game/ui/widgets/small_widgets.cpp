@@ -136,12 +136,12 @@ void SensitivityScrollbar::OnFocusChanged(bool focused) {
 
 void ShareButton::OnEnable() {
   ExtendedButton::OnEnable();
-  visit.End();
   EnableInteractions();
   SetScale(1);
   rewardText->SetText("+" + std::to_string(rewardAmount));
 }
 
+// Whatever the last show asked for counts no more: an enable always follows a disable.
 void ShareButton::OnDisable() {
   ExtendedButton::OnDisable();
   visit.End();

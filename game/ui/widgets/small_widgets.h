@@ -77,7 +77,7 @@ class ShareButton : public ExtendedButton {
   void OnDisable() override;
   void OnPointerDown() override;
 
-  // Ends when the button is enabled or disabled, and at the reward.
+  // Ends when the button is disabled, and at the reward.
   Visit visit;
 
  private:

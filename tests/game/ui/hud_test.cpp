@@ -1,7 +1,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/scene.h"
 #include "engine/core/scratch.h"
 #include "engine/core/time.h"
 #include "engine/render/particles.h"

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/scene.h"
 #include "framework/core/events.h"
 #include "framework/services/ads.h"
 #include "game/flow/events.h"

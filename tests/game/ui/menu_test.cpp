@@ -3,14 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/autopilot.h"
 #include "engine/anim/skeletal.h"
-#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"

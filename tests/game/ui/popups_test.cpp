@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/autopilot.h"
-#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/game_services.h"

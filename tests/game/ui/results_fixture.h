@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene.h"
 #include "framework/entities/button.h"
 #include "game/progression/counter_manager.h"
 #include "game/progression/missions_manager.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/program.h"
-#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"

@@ -6,7 +6,6 @@
 
 #include "content/templates/ui_store.h"
 #include "engine/core/input.h"
-#include "engine/core/scene.h"
 #include "engine/render/texture.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/canvas.h"
