@@ -18,11 +18,14 @@ constexpr int kRate = OutputMix::kDefaultSampleRate;
 
 class OutputMixTest : public testing::Test {
  protected:
-  AudioSource& Play(const AudioData& data) {
+  AudioSource& Play(const std::shared_ptr<AudioClip>& clip) {
     auto& source = GameObject::Create("source").AddComponent<AudioSource>();
-    source.SetClip(std::make_shared<AudioClip>([data] { return data; }));
+    source.SetClip(clip);
     source.Play();
     return source;
+  }
+  AudioSource& Play(const AudioData& data) {
+    return Play(std::make_shared<AudioClip>([data] { return data; }));
   }
 
   // One channel of what the next frames sound like, in quarters of full scale. They come out of the limiter's
@@ -379,12 +382,6 @@ TEST_F(OutputMixTest, ARepeatOfAClipWithinAFewHundredthsOfASecondPlaysQuieter) {
       return AudioData{kRate, 1, std::vector<int16_t>(kRate, level)};
     });
   };
-  const auto play = [](const std::shared_ptr<AudioClip>& played) -> AudioSource& {
-    auto& source = GameObject::Create("source").AddComponent<AudioSource>();
-    source.SetClip(played);
-    source.Play();
-    return source;
-  };
   const struct {
     const char* name;
     int copies;
@@ -407,7 +404,7 @@ TEST_F(OutputMixTest, ARepeatOfAClipWithinAFewHundredthsOfASecondPlaysQuieter) {
         harness.StepSeconds(c.apart);
         harness.Listen(nullptr);
       }
-      sources.push_back(&play(c.sameClip ? shared : clip(kQuarter)));
+      sources.push_back(&Play(c.sameClip ? shared : clip(kQuarter)));
     }
     Next(1);
     EXPECT_FLOAT_EQ(Next(1)[0], c.heard) << c.name;

@@ -11,6 +11,8 @@ namespace {
 // The glyphs' area keeps as far from the first pictures.
 constexpr int kBorder = 16;
 constexpr int kDeepestLevel = 4;
+// Edits after which a picture leaves the atlas.
+constexpr int kMostCopies = 4;
 
 // Whether the mipmap levels down to the one sampled at that shrinking are the picture's own: those of
 // the atlas are averages of aligned blocks, which a level of the picture that no longer halves evenly is not.
@@ -21,8 +23,6 @@ bool KeepsItsLevels(const Texture& picture, float texelsPerPixel) {
   const bool plain = picture.width() == 1 && picture.height() == 1;
   return plain || (picture.width() % block == 0 && picture.height() % block == 0);
 }
-// Edits after which a picture leaves the atlas.
-constexpr int kMostCopies = 4;
 
 int AlignUp(int value) { return (value + kBorder - 1) / kBorder * kBorder; }
 

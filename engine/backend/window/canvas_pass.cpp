@@ -87,10 +87,9 @@ Shrinking ShrinkingOf(const Mesh& shape, const Matrix4& localToScreen, Vector2 s
   const std::vector<Vertex>& vertices = shape.vertices();
   const std::vector<uint32_t>& indices = shape.indices();
   Shrinking shrinking;
-  const auto along = [&](uint32_t from, uint32_t to) {
-    const Vertex &a = vertices[from], &b = vertices[to];
-    const Vector3 pa = localToScreen.MultiplyPoint(a.position), pb = localToScreen.MultiplyPoint(b.position);
-    const float pixels = Vector2{pb.x - pa.x, pb.y - pa.y}.Length();
+  // Along an edge between corners of a triangle, `pa` and `pb` on the screen.
+  const auto along = [&](const Vertex& a, const Vertex& b, Vector2 pa, Vector2 pb) {
+    const float pixels = (pb - pa).Length();
     const float texels = Vector2{(b.uv.x - a.uv.x) * size.x, (b.uv.y - a.uv.y) * size.y}.Length();
     if (texels <= 0) return;
     const float ratio = pixels > 0 ? texels / pixels : std::numeric_limits<float>::infinity();
@@ -98,20 +97,21 @@ Shrinking ShrinkingOf(const Mesh& shape, const Matrix4& localToScreen, Vector2 s
     shrinking.texelsPerPixel = std::max(shrinking.texelsPerPixel, ratio);
     shrinking.atTie |= order > 0.5f && std::abs(order - std::round(order)) < kTie;
   };
-  const auto screen = [&](uint32_t index) {
-    const Vector3 p = localToScreen.MultiplyPoint(vertices[index].position);
+  const auto screen = [&](const Vertex& vertex) {
+    const Vector3 p = localToScreen.MultiplyPoint(vertex.position);
     return Vector2{p.x, p.y};
   };
-  const auto texel = [&](uint32_t index) {
-    return Vector2{vertices[index].uv.x * size.x, vertices[index].uv.y * size.y};
+  const auto texel = [&](const Vertex& vertex) {
+    return Vector2{vertex.uv.x * size.x, vertex.uv.y * size.y};
   };
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    along(indices[i], indices[i + 1]);
-    along(indices[i + 1], indices[i + 2]);
-    along(indices[i + 2], indices[i]);
-    const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    shrinking.texelsPerPixel = std::max(
-        shrinking.texelsPerPixel, Stretch(screen(a), screen(b), screen(c), texel(a), texel(b), texel(c)));
+    const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+    const Vector2 pa = screen(a), pb = screen(b), pc = screen(c);
+    along(a, b, pa, pb);
+    along(b, c, pb, pc);
+    along(c, a, pc, pa);
+    shrinking.texelsPerPixel =
+        std::max(shrinking.texelsPerPixel, Stretch(pa, pb, pc, texel(a), texel(b), texel(c)));
   }
   return shrinking;
 }

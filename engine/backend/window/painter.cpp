@@ -66,7 +66,7 @@ void Painter::BeginPass(Pass pass) {
   if (!countingFrame_) return;
   EndQuery();
   glBeginQuery(GL_SAMPLES_PASSED, query_);
-  queriedPass_ = static_cast<int>(pass);
+  queriedPass_ = pass;
 }
 
 void Painter::EndFrame() {
@@ -75,13 +75,12 @@ void Painter::EndFrame() {
 }
 
 void Painter::EndQuery() {
-  if (queriedPass_ < 0) return;
+  if (!queriedPass_) return;
   glEndQuery(GL_SAMPLES_PASSED);
   GLint64 fragments = 0;
   glGetQueryObjecti64v(query_, GL_QUERY_RESULT, &fragments);
-  (queriedPass_ == static_cast<int>(Pass::Scene) ? stats_.sceneFragments : stats_.interfaceFragments) +=
-      fragments;
-  queriedPass_ = -1;
+  (*queriedPass_ == Pass::Scene ? stats_.sceneFragments : stats_.interfaceFragments) += fragments;
+  queriedPass_.reset();
 }
 
 void Painter::SetTarget(const std::shared_ptr<RenderTexture>& target) {

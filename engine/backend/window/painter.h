@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/window/frame_stats.h"
@@ -35,7 +36,7 @@ class Painter {
   void ClearDepth();
   // Also takes up the light and the ambient colours as they are now.
   void SetView(const View& view);
-  // The triangles from `firstIndex` on, `indexCount` of them, or all when it is 0.
+  // The triangles of the `indexCount` indices from `firstIndex` on, or of all from there when it is 0.
   void Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface,
             uint32_t firstIndex = 0, uint32_t indexCount = 0);
 
@@ -70,7 +71,7 @@ class Painter {
   uint64_t viewSerial_ = 0;
   GLuint currentProgram_ = 0;
   GLuint query_ = 0;
-  int queriedPass_ = -1;  // the pass whose fragments the query counts
+  std::optional<Pass> queriedPass_;  // whose fragments the query counts
   bool countFragments_ = false;
   bool countingFrame_ = false;
 };
