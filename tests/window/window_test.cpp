@@ -13,6 +13,7 @@
 #include "engine/anim/skeletal.h"
 #include "engine/audio/audio.h"
 #include "engine/backend/window/atlas.h"
+#include "engine/backend/window/still_world.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -185,6 +186,64 @@ TEST_F(WindowTest, LightsFogsAndBendsUnderASky) {
   EXPECT_THAT(At({0, 0, 40}), Looks(Rgba{0.5f, 0.5f, 0.5f})) << "bent into view and half fogged";
   EXPECT_THAT(At({0, 9, 10}), Looks(kBlue));
   EXPECT_THAT(At({4, 0, 10}), Looks(kWhite));
+}
+
+// While the view holds still, what stays the same is drawn once and kept, and each frame draws only the rest
+// over it. The picture must be the one drawing everything gives: at once when a kept surface changes, where
+// a surface that moves lies at the same depth as a kept one, and on the edges of triangles.
+TEST_F(WindowTest, KeepsWhatStaysTheSameAndShowsTheSamePicture) {
+  RenderSettings::skybox = std::make_shared<Material>();
+  RenderSettings::skybox->SetColor("_SkyColor", kBlue);
+  Add<Light>({}).transform().SetLocalEulerAngles({30, 20, 0});
+  MeshRenderer& still = AddMesh(Mesh::Quad({6, 6}), {1, 8, 10}, kRed);
+  AddMesh(Mesh::Sphere(3), {-4, -4, 14}, kWhite, true);
+  AddMesh(Mesh::Box({3, 3, 3}), {4, -3, 12}, kGreen, true).transform().SetLocalEulerAngles({20, 35, 10});
+  AddMesh(Mesh::Quad({4, 4}), {-3, -3, 9}, kBlue.WithAlpha(0.5f));
+  // In the plane of `still` and nearer the eye, so before it in the order: where they overlap, `still` wins.
+  MeshRenderer& mover = AddMesh(Mesh::Quad({4, 4}), {0, 7, 10}, kYellow);
+  int step = 0;
+  // A frame, with the mover one step on unless it is to be drawn again as it was.
+  const auto frame = [&](bool again = false) {
+    if (!again) ++step;
+    mover.transform().SetLocalPosition({0.3f * std::sin(0.1f * static_cast<float>(step)), 7, 10});
+    harness.Step();
+    picture = window.Capture();
+    return window.stats().drawCalls;
+  };
+  // Whether the picture is the one drawn whole from the same state. Keeping starts afresh after it.
+  const auto whole = [&] {
+    const std::vector<Pixel> kept = picture->pixels();
+    window.KeepStillWorld(false);
+    frame(true);
+    window.KeepStillWorld(true);
+    return kept == picture->pixels();
+  };
+  constexpr int kQuiet = static_cast<int>(window::StillWorld::kQuietFrames);
+  const auto settle = [&] {
+    for (int i = 0; i <= kQuiet + 1; ++i) frame();
+  };
+  const Vector3 overlap{1, 8, 10};
+
+  // Three still surfaces, the mover, the blended quad and the sky; once the three have stayed the same long
+  // enough, they and the sky are kept, and the mover is drawn twice to settle its ties of depth with them.
+  constexpr int kWhole = 6, kKeeping = 7, kOverKept = 3;
+  EXPECT_EQ(frame(), kWhole);
+  for (int i = 1; i <= kQuiet + 10; ++i) {
+    EXPECT_EQ(frame(), i <= kQuiet ? kWhole : i == kQuiet + 1 ? kKeeping : kOverKept) << "frame " << i;
+  }
+  EXPECT_THAT(At(overlap), Looks(kRed)) << "the later of two at one depth";
+  EXPECT_TRUE(whole()) << "moving";
+
+  settle();
+  still.sharedMaterial()->SetMainColor(kGreen);
+  frame();
+  EXPECT_THAT(At(overlap), Looks(kGreen)) << "a kept surface changed";
+  EXPECT_TRUE(whole()) << "after a change";
+
+  settle();
+  camera.transform().SetLocalPosition({0, 0.01f, 0});
+  EXPECT_EQ(frame(), kWhole) << "the view moved";
+  Shoot();
 }
 
 TEST_F(WindowTest, DrawsTheRenderersThatHaveNoMeshOfTheirOwn) {

@@ -21,6 +21,7 @@ class FrameRenderer final : public RenderBackend {
   }
 
   Painter& painter() { return painter_; }
+  StillWorld& stillWorld() { return scene_.stillWorld(); }
 
  private:
   Painter painter_;

@@ -32,13 +32,13 @@ void SetRasterState(const Surface& surface) {
                       GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void SetPose(const Program& program, const Matrix4& localToWorld) {
+void SetPose(const Program& program, const Matrix4& localToWorld, bool upsideDown) {
   const Vector3 x = localToWorld.Column(0), y = localToWorld.Column(1), z = localToWorld.Column(2);
   const float handedness = Sign(Dot(x, Cross(y, z)));
   const Vector3 normalAxes[] = {Cross(y, z) * handedness, Cross(z, x) * handedness, Cross(x, y) * handedness};
   glUniformMatrix4fv(program.localToWorld, 1, GL_FALSE, localToWorld.m);
   glUniformMatrix3fv(program.normalToWorld, 1, GL_FALSE, &normalAxes[0].x);
-  glFrontFace(handedness > 0 ? GL_CW : GL_CCW);
+  glFrontFace((handedness > 0) != upsideDown ? GL_CW : GL_CCW);
 }
 
 }  // namespace
@@ -110,6 +110,30 @@ void Painter::SetView(const View& view) {
   ++viewSerial_;
 }
 
+void Painter::Rank(Ranking ranking, int rank) {
+  ranking_ = ranking;
+  rank_ = rank;
+  Switch(GL_STENCIL_TEST, ranking != Ranking::Off);
+  glStencilFunc(GL_ALWAYS, rank, UINT8_MAX);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void Painter::SetUpsideDown(bool upsideDown) {
+  if (std::exchange(upsideDown_, upsideDown) != upsideDown) ++viewSerial_;
+}
+
+void Painter::ClearRanks() {
+  glStencilMask(UINT8_MAX);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Painter::AddViewTo(Digest& digest) const {
+  digest.Add(view_.worldToClip).Add(view_.eye).Add(view_.rotation).Add(view_.fog).Add(view_.bend);
+  digest.Add(view_.bendStart).Add(lighting_);
+  digest.Add(RenderSettings::fogColor).Add(RenderSettings::fogStart).Add(RenderSettings::fogEnd);
+}
+
 void Painter::Use(const Program& program) {
   if (currentProgram_ != program.id) {
     glUseProgram(currentProgram_ = program.id);
@@ -117,7 +141,11 @@ void Painter::Use(const Program& program) {
   }
   uint64_t& serial = programViews_[static_cast<size_t>(&program - programs_.data())];
   if (std::exchange(serial, viewSerial_) == viewSerial_) return;
-  glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, view_.worldToClip.m);
+  Matrix4 worldToClip = view_.worldToClip;
+  if (upsideDown_) {
+    for (int column = 0; column < 4; ++column) worldToClip.m[column * 4 + 1] = -worldToClip.m[column * 4 + 1];
+  }
+  glUniformMatrix4fv(program.worldToClip, 1, GL_FALSE, worldToClip.m);
   glUniform3fv(program.ambient, 3, &lighting_.ambient[0].x);
   SetVector(program.toLight, lighting_.toLight);
   SetVector(program.lightColor, lighting_.lightColor);
@@ -130,16 +158,26 @@ void Painter::Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorl
   const Program& program = BindTextures(surface);
   Use(program);
   SetRasterState(surface);
-  SetPose(program, localToWorld);
+  SetPose(program, localToWorld, upsideDown_);
   SetAtmosphere(program, surface);
   SetColor(program.color, surface.color);
   SetColor(program.finalColor, surface.finalColor);
   glUniform1i(program.lit, surface.lit);
   glUniform1i(program.opaque, surface.blend == Blend::Opaque);
   cache_.BindMesh(mesh);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
-  ++stats_.drawCalls;
+  const auto draw = [&] {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+  };
+  if (ranking_ != Ranking::Settle || surface.blend != Blend::Opaque || !surface.depthTested) return draw();
+  glDepthFunc(GL_LESS);
+  draw();
+  glDepthFunc(GL_EQUAL);
+  glStencilFunc(GL_GEQUAL, rank_, UINT8_MAX);
+  draw();
+  glStencilFunc(GL_ALWAYS, rank_, UINT8_MAX);
+  glDepthFunc(GL_LEQUAL);
 }
 
 std::vector<Pixel> Painter::ReadDisplay() {

@@ -10,6 +10,7 @@
 #include "engine/backend/window/program.h"
 #include "engine/backend/window/surface.h"
 #include "engine/backend/window/view.h"
+#include "engine/core/digest.h"
 
 namespace engine::window {
 
@@ -36,6 +37,16 @@ class Painter {
   void ClearDepth();
   // Also takes up the light and the ambient colours as they are now.
   void SetView(const View& view);
+  // Opaque surfaces drawn out of their order leave their rank in the stencil, so that where two lie at the
+  // same depth the one that comes later in the order still wins, as it does drawn in order. `Write` marks
+  // what is drawn with the rank; `Settle` draws each surface twice, nearer pixels first, then those at the
+  // same depth as a surface of a lower rank (or of its own).
+  enum class Ranking { Off, Write, Settle };
+  void Rank(Ranking ranking, int rank = 0);
+  void ClearRanks();
+  // Draws the picture upside down, as the display keeps its rows, so that pixels on the edges of triangles
+  // go to the same triangle as on the display.
+  void SetUpsideDown(bool upsideDown);
   // The triangles of the `indexCount` indices from `firstIndex` on, or of all from there when it is 0.
   void Draw(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface,
             uint32_t firstIndex = 0, uint32_t indexCount = 0);
@@ -45,6 +56,8 @@ class Painter {
   void WaitUntilDrawn() { glFinish(); }
 
   const View& view() const { return view_; }
+  // Adds what the view, the lighting and the fog give every surface drawn now.
+  void AddViewTo(Digest& digest) const;
   // Of the last frame, or of the frame so far before EndFrame.
   const FrameStats& stats() const { return stats_; }
   int textureCount() const { return cache_.textureCount(); }
@@ -72,6 +85,9 @@ class Painter {
   GLuint currentProgram_ = 0;
   GLuint query_ = 0;
   std::optional<Pass> queriedPass_;  // whose fragments the query counts
+  Ranking ranking_ = Ranking::Off;
+  int rank_ = 0;
+  bool upsideDown_ = false;
   bool countFragments_ = false;
   bool countingFrame_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/backend/window/font.h"
 #include "engine/backend/window/painter.h"
 #include "engine/backend/window/steady_mesh.h"
+#include "engine/backend/window/still_world.h"
 
 namespace engine {
 class Canvas;
@@ -26,6 +27,8 @@ class ScenePass {
   // Through the painter's current view.
   void DrawRenderer(Renderer& renderer, Surface surface);
 
+  StillWorld& stillWorld() { return still_; }
+
  private:
   struct Item {
     Renderer* renderer;
@@ -34,8 +37,13 @@ class ScenePass {
   };
 
   void DrawWorld(const Camera& camera, const Material* skybox);
+  // The display's camera, through the still world where it can. Answers whether it drew offscreen.
+  bool DrawDisplayed(const Camera& camera, const Material* skybox);
   void Collect(const Camera& camera, const View& view);
+  static void Sort(std::vector<Item>& items);
   void DrawItems(std::vector<Item>& items);
+  void DrawSky(const std::shared_ptr<Mesh>& sky, const View& view);
+  static uint64_t DigestOf(const Item& item);
   void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4& localToWorld, const Surface& surface);
   // Fills `shape_` for a renderer without a mesh and completes its surface. Answers the shape's pose.
   Matrix4 BuildShape(Renderer& renderer, Surface& surface);
@@ -46,6 +54,8 @@ class ScenePass {
   SteadyMesh sky_;
   std::shared_ptr<Texture> dot_;
   std::vector<Item> opaque_, blended_;
+  StillWorld still_;
+  std::vector<StillWorld::Surface> stillSurfaces_;
 };
 
 }  // namespace engine::window

@@ -188,6 +188,8 @@ const window::FrameStats& Window::stats() const { return state_->renderer.painte
 
 void Window::CountFragments(bool on) { state_->renderer.painter().CountFragments(on); }
 
+void Window::KeepStillWorld(bool on) { state_->renderer.stillWorld().SetEnabled(on); }
+
 int Window::gpuTextures() const { return state_->renderer.painter().textureCount(); }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ class Window {
   const window::FrameStats& stats() const;
   // Whether the next frames count the pixels they shade (see FrameStats).
   void CountFragments(bool on);
+  // Whether, while the view holds still, the surfaces that stay the same are drawn once and kept (on by
+  // default). The picture is the same either way.
+  void KeepStillWorld(bool on);
   // The textures held by the graphics driver; those of a dead texture go at the next frame.
   int gpuTextures() const;
 
