@@ -196,7 +196,9 @@ void ScenePass::DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4& local
 namespace {
 
 void AddTexture(Digest& digest, const std::shared_ptr<Texture>& texture) {
-  digest.Add(texture.get()).Add(texture ? texture->revision() : 0);
+  digest.Add(texture.get());
+  if (!texture) return;
+  digest.Add(texture->revision()).Add(texture->smooth).Add(texture->repeat);
   // A camera draws into it without editing it.
   if (const auto* target = dynamic_cast<const RenderTexture*>(texture.get()))
     digest.Add(target->renderCount());
