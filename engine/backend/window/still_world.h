@@ -10,10 +10,11 @@
 namespace engine::window {
 
 // While the view holds still, the opaque surfaces that have not changed for a while are drawn once into a
-// kept picture, colour and depth; each frame then starts from a copy of it and draws only the rest. That is
-// the picture drawing everything would give: an opaque surface overwrites what it covers and the depth test
-// settles the rest, whatever the order. The picture is dropped as soon as the view, the lighting or a kept
-// surface changes, or a kept surface is not drawn.
+// kept picture, colour, depth and stencil; each frame then starts from a copy of it and draws only the rest.
+// That is the picture drawing everything would give: an opaque surface overwrites what it covers and the
+// depth test settles the rest whatever the order, but for ties of depth, which the ranks in the stencil
+// settle as the order would (see Painter::Rank). The picture is dropped as soon as the view, the lighting,
+// the sky, the background or a kept surface changes, or a kept surface is not drawn.
 //
 // Frames that use it are drawn offscreen and copied to the display, which costs about what shading a fifth
 // of the display does; the copies between the two pictures are plain memory copies.
