@@ -45,7 +45,6 @@ class StillWorld {
 
   // Off, every frame is drawn directly.
   void SetEnabled(bool on);
-  bool isEnabled() const { return enabled_; }
 
   // Starts a frame: whether `view`, a fingerprint of the view, the lighting and the background, is the last
   // frame's. Until it holds, every frame is drawn directly.
