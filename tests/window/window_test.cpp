@@ -338,6 +338,17 @@ TEST_F(StillWorldTest, ShowsEveryChangeToWhatItKeeps) {
        }},
       {"the sky", [&] { RenderSettings::skybox->SetColor("_SkyColor", kGreen); }},
       {"a surface gone", [&] { ball.gameObject().SetActive(false); }},
+      // In the same shape, so that the view stays the same. Last: at other sizes than the window's own, a
+      // pixel on a tie (of a triangle's edge, of two texels) can fall otherwise when drawn offscreen.
+      {"the display's size",
+       [&] {
+         SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), kWidth / 2, kHeight / 2);
+         for (int wait = 0; wait < 100 && Display::width() != kWidth / 2; ++wait) {
+           SDL_Delay(10);
+           window.PumpInput();
+         }
+         ASSERT_EQ(Display::width(), kWidth / 2);
+       }},
   };
   window.KeepStillWorld(false);
   const int whole = Frame();
