@@ -228,15 +228,17 @@ TEST_F(StillWorldTest, KeepsWhatStaysTheSameAndShowsTheSamePicture) {
   AddMesh(Mesh::Sphere(3), {-4, -4, 14}, kWhite, true);
   AddMesh(Mesh::Box({3, 3, 3}), {4, -3, 12}, kGreen, true).transform().SetLocalEulerAngles({20, 35, 10});
   AddMesh(Mesh::Quad({4, 4}), {-3, -3, 9}, kBlue.WithAlpha(0.5f));
-  // In the plane of `still`: the first nearer the eye, so before it in the order, the second farther, so
-  // after it. Where they overlap, the later one wins.
+  // In the plane of `still`: the first nearer the eye, so before it in the order, the second farther but
+  // nearer than the box, so right after it. Where they overlap, the later one wins.
   MeshRenderer& early = AddMesh(Mesh::Quad({4, 4}), {0, 7, 10}, kYellow);
-  MeshRenderer& late = AddMesh(Mesh::Quad({4, 4}), {4, 9, 10}, kWhite);
+  MeshRenderer& late = AddMesh(Mesh::Quad({4, 4}), {4, 7.1f, 10}, kWhite);
   int step = 0;
   moves = [&] {
-    const float x = 0.3f * std::sin(0.1f * static_cast<float>(++step));
-    early.transform().SetLocalPosition({x, 7, 10});
-    late.transform().SetLocalPosition({4 + x, 9, 10});
+    const float wave = std::sin(0.1f * static_cast<float>(++step));
+    early.transform().SetLocalPosition({0.3f * wave, 7, 10});
+    // Around the eye, so that its place in the order stays.
+    const float angle = 1.06f + 0.04f * wave;
+    late.transform().SetLocalPosition({8.15f * std::cos(angle), 8.15f * std::sin(angle), 10});
   };
 
   // Three still surfaces, the two movers, the blended quad and the sky; once the three have stayed the same
@@ -247,7 +249,7 @@ TEST_F(StillWorldTest, KeepsWhatStaysTheSameAndShowsTheSamePicture) {
     EXPECT_EQ(Frame(), i <= kQuiet ? kWhole : i == kQuiet + 1 ? kKeeping : kOverKept) << "frame " << i;
   }
   EXPECT_THAT(At({1, 8, 10}), Looks(kRed)) << "a kept surface after a mover at one depth";
-  EXPECT_THAT(At({3, 9, 10}), Looks(kWhite)) << "a mover after a kept surface at one depth";
+  EXPECT_THAT(At({3, 8, 10}), Looks(kWhite)) << "a mover after a kept surface at one depth";
   EXPECT_TRUE(Whole()) << "moving";
 
   Settle();
