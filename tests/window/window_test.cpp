@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -189,9 +190,37 @@ TEST_F(WindowTest, LightsFogsAndBendsUnderASky) {
 }
 
 // While the view holds still, what stays the same is drawn once and kept, and each frame draws only the rest
-// over it. The picture must be the one drawing everything gives: at once when a kept surface changes, where
-// a surface that moves lies at the same depth as a kept one, and on the edges of triangles.
-TEST_F(WindowTest, KeepsWhatStaysTheSameAndShowsTheSamePicture) {
+// over it. The picture must be the one drawing everything gives.
+class StillWorldTest : public WindowTest {
+ protected:
+  static constexpr int kQuiet = static_cast<int>(window::StillWorld::kQuietFrames);
+
+  // A frame, after `moves` unless it is to be drawn again as it was. Answers its draw calls.
+  int Frame(bool again = false) {
+    if (!again && moves) moves();
+    harness.Step();
+    picture = window.Capture();
+    return window.stats().drawCalls;
+  }
+  // Long enough for what stays the same to be kept.
+  void Settle() {
+    for (int i = 0; i <= kQuiet + 1; ++i) Frame();
+  }
+  // Whether the picture is the one drawn whole from the same state. Keeping starts afresh after it.
+  bool Whole() {
+    const std::vector<Pixel> kept = picture->pixels();
+    window.KeepStillWorld(false);
+    Frame(true);
+    window.KeepStillWorld(true);
+    return kept == picture->pixels();
+  }
+
+  std::function<void()> moves;  // what changes every frame
+};
+
+// At once when a kept surface changes, where a surface that moves lies at the same depth as a kept one, and
+// on the edges of triangles.
+TEST_F(StillWorldTest, KeepsWhatStaysTheSameAndShowsTheSamePicture) {
   RenderSettings::skybox = std::make_shared<Material>();
   RenderSettings::skybox->SetColor("_SkyColor", kBlue);
   Add<Light>({}).transform().SetLocalEulerAngles({30, 20, 0});
@@ -199,50 +228,140 @@ TEST_F(WindowTest, KeepsWhatStaysTheSameAndShowsTheSamePicture) {
   AddMesh(Mesh::Sphere(3), {-4, -4, 14}, kWhite, true);
   AddMesh(Mesh::Box({3, 3, 3}), {4, -3, 12}, kGreen, true).transform().SetLocalEulerAngles({20, 35, 10});
   AddMesh(Mesh::Quad({4, 4}), {-3, -3, 9}, kBlue.WithAlpha(0.5f));
-  // In the plane of `still` and nearer the eye, so before it in the order: where they overlap, `still` wins.
-  MeshRenderer& mover = AddMesh(Mesh::Quad({4, 4}), {0, 7, 10}, kYellow);
+  // In the plane of `still`: the first nearer the eye, so before it in the order, the second farther but
+  // nearer than the box, so right after it. Where they overlap, the later one wins.
+  MeshRenderer& early = AddMesh(Mesh::Quad({4, 4}), {0, 7, 10}, kYellow);
+  MeshRenderer& late = AddMesh(Mesh::Quad({4, 4}), {4, 7.1f, 10}, kWhite);
   int step = 0;
-  // A frame, with the mover one step on unless it is to be drawn again as it was.
-  const auto frame = [&](bool again = false) {
-    if (!again) ++step;
-    mover.transform().SetLocalPosition({0.3f * std::sin(0.1f * static_cast<float>(step)), 7, 10});
-    harness.Step();
-    picture = window.Capture();
-    return window.stats().drawCalls;
+  moves = [&] {
+    const float wave = std::sin(0.1f * static_cast<float>(++step));
+    early.transform().SetLocalPosition({0.3f * wave, 7, 10});
+    // Around the eye, so that its place in the order stays.
+    const float angle = 1.06f + 0.04f * wave;
+    late.transform().SetLocalPosition({8.15f * std::cos(angle), 8.15f * std::sin(angle), 10});
   };
-  // Whether the picture is the one drawn whole from the same state. Keeping starts afresh after it.
-  const auto whole = [&] {
-    const std::vector<Pixel> kept = picture->pixels();
-    window.KeepStillWorld(false);
-    frame(true);
-    window.KeepStillWorld(true);
-    return kept == picture->pixels();
-  };
-  constexpr int kQuiet = static_cast<int>(window::StillWorld::kQuietFrames);
-  const auto settle = [&] {
-    for (int i = 0; i <= kQuiet + 1; ++i) frame();
-  };
-  const Vector3 overlap{1, 8, 10};
 
-  // Three still surfaces, the mover, the blended quad and the sky; once the three have stayed the same long
-  // enough, they and the sky are kept, and the mover is drawn twice to settle its ties of depth with them.
-  constexpr int kWhole = 6, kKeeping = 7, kOverKept = 3;
-  EXPECT_EQ(frame(), kWhole);
+  // Three still surfaces, the two movers, the blended quad and the sky; once the three have stayed the same
+  // long enough, they and the sky are kept, and the movers are drawn twice to settle their ties of depth.
+  constexpr int kWhole = 7, kKeeping = 9, kOverKept = 5;
+  EXPECT_EQ(Frame(), kWhole);
   for (int i = 1; i <= kQuiet + 10; ++i) {
-    EXPECT_EQ(frame(), i <= kQuiet ? kWhole : i == kQuiet + 1 ? kKeeping : kOverKept) << "frame " << i;
+    EXPECT_EQ(Frame(), i <= kQuiet ? kWhole : i == kQuiet + 1 ? kKeeping : kOverKept) << "frame " << i;
   }
-  EXPECT_THAT(At(overlap), Looks(kRed)) << "the later of two at one depth";
-  EXPECT_TRUE(whole()) << "moving";
+  EXPECT_THAT(At({1, 8, 10}), Looks(kRed)) << "a kept surface after a mover at one depth";
+  EXPECT_THAT(At({3, 8, 10}), Looks(kWhite)) << "a mover after a kept surface at one depth";
+  EXPECT_TRUE(Whole()) << "moving";
 
-  settle();
+  Settle();
   still.sharedMaterial()->SetMainColor(kGreen);
-  frame();
-  EXPECT_THAT(At(overlap), Looks(kGreen)) << "a kept surface changed";
-  EXPECT_TRUE(whole()) << "after a change";
+  Frame();
+  EXPECT_THAT(At({1, 8, 10}), Looks(kGreen)) << "a kept surface changed";
+  EXPECT_TRUE(Whole()) << "after a change";
 
-  settle();
+  Settle();
   camera.transform().SetLocalPosition({0, 0.01f, 0});
-  EXPECT_EQ(frame(), kWhole) << "the view moved";
+  EXPECT_EQ(Frame(), kWhole) << "the view moved";
+  Shoot();
+}
+
+// Each input to drawing a kept surface, the view, the lighting and the sky, changed once after the world has
+// been kept, shows in the next frame; an overlay camera draws over the kept world the right way up.
+TEST_F(StillWorldTest, ShowsEveryChangeToWhatItKeeps) {
+  RenderSettings::skybox = std::make_shared<Material>();
+  RenderSettings::skybox->SetColor("_SkyColor", kBlue);
+  // Not the fog's colour, as the sky's colours are where they are not set.
+  RenderSettings::skybox->SetColor("_HorizonColor", kBlack);
+  RenderSettings::skybox->SetColor("_GroundColor", kBlack);
+  RenderSettings::fog = true;
+  RenderSettings::fogEnd = 60;
+  Light& light = Add<Light>({});
+  light.transform().SetLocalEulerAngles({30, 20, 0});
+  const std::shared_ptr<Texture> texture = Quadrants();
+  MeshRenderer& pictured = AddMesh(Mesh::Quad({6, 6}), {-4, 6, 12}, kWhite);
+  pictured.sharedMaterial()->SetTexture("_MainTex", texture);
+  MeshRenderer& ball = AddMesh(Mesh::Sphere(3), {4, -4, 14}, kWhite, true);
+  ball.sharedMaterial()->bent = true;
+  MeshRenderer& box = AddMesh(Mesh::Box({3, 3, 3}), {-4, -4, 12}, kGreen, true);
+  box.transform().SetLocalEulerAngles({20, 35, 10});
+  Transform& bone = GameObject::Create("bone").transform();
+  bone.SetLocalPosition({4, 6, 12});
+  auto& skinned = Add<SkinnedMeshRenderer>({0, 0, 12});
+  skinned.SetSharedMaterial(std::make_shared<Material>(kRed));
+  skinned.parts = {{&bone, std::make_shared<Mesh>(Mesh::Box({2, 3, 1}))}};
+  // Drawn into once, and shown on a kept quad.
+  Camera& preview = Add<Camera>({0, 0, 500});
+  preview.clear = Camera::Clear::Color;
+  preview.backgroundColor = kYellow;
+  preview.targetTexture = std::make_shared<RenderTexture>(32, 32);
+  preview.SetEnabled(false);
+  preview.Render();
+  AddMesh(Mesh::Quad({4, 4}), {0, -9, 12}, kWhite)
+      .sharedMaterial()
+      ->SetTexture("_MainTex", preview.targetTexture);
+  // Only the overlay sees it: off the middle, so that it shows upside down.
+  Camera& overlay = Add<Camera>({});
+  overlay.fieldOfView = camera.fieldOfView;
+  overlay.clear = Camera::Clear::Overlay;
+  overlay.cullingMask = Layers::Bit(Layers::kUI);
+  camera.cullingMask = kAllLayers & ~Layers::Bit(Layers::kUI);
+  camera.overlayStack.emplace_back(&overlay);
+  AddMesh(Mesh::Quad({3, 3}), {2, 8, 10}, kWhite).gameObject().SetLayer(Layers::kUI);
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } cases[] = {
+      {"a colour", [&] { box.sharedMaterial()->SetMainColor(kYellow); }},
+      {"a texture's pixels", [&] { texture->SetPixel(0, 0, kWhite); }},
+      {"a texture's smoothing", [&] { texture->smooth = true; }},
+      {"a pose",
+       [&] {
+         box.transform().SetLocalEulerAngles({20, 40, 10});
+       }},
+      {"a mesh", [&] { *box.mesh = Mesh::Sphere(1.5f); }},
+      {"a bone",
+       [&] {
+         bone.SetLocalPosition({4, 5, 12});
+       }},
+      {"a render texture drawn into",
+       [&] {
+         preview.backgroundColor = kRed;
+         preview.Render();
+       }},
+      {"the light",
+       [&] {
+         light.transform().SetLocalEulerAngles({40, 20, 0});
+       }},
+      {"the ambient colour", [&] { RenderSettings::ambientSkyColor = kRed; }},
+      {"the fog", [&] { RenderSettings::fogColor = kRed; }},
+      {"the bend",
+       [&] {
+         ShaderGlobals::SetVector("_WorldBend", {0.01f, 0});
+       }},
+      {"the sky", [&] { RenderSettings::skybox->SetColor("_SkyColor", kGreen); }},
+      {"a surface gone", [&] { ball.gameObject().SetActive(false); }},
+      // In the same shape, so that the view stays the same. Last: at other sizes than the window's own, a
+      // pixel on a tie (of a triangle's edge, of two texels) can fall otherwise when drawn offscreen.
+      {"the display's size",
+       [&] {
+         SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), kWidth / 2, kHeight / 2);
+         for (int wait = 0; wait < 100 && Display::width() != kWidth / 2; ++wait) {
+           SDL_Delay(10);
+           window.PumpInput();
+         }
+         ASSERT_EQ(Display::width(), kWidth / 2);
+       }},
+  };
+  window.KeepStillWorld(false);
+  const int whole = Frame();
+  window.KeepStillWorld(true);
+  for (const auto& [change, make] : cases) {
+    Settle();
+    EXPECT_LT(Frame(), whole) << change << ": nothing kept";
+    make();
+    Frame();
+    EXPECT_TRUE(Whole()) << change;
+  }
   Shoot();
 }
 

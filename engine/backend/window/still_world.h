@@ -10,10 +10,11 @@
 namespace engine::window {
 
 // While the view holds still, the opaque surfaces that have not changed for a while are drawn once into a
-// kept picture, colour and depth; each frame then starts from a copy of it and draws only the rest. That is
-// the picture drawing everything would give: an opaque surface overwrites what it covers and the depth test
-// settles the rest, whatever the order. The picture is dropped as soon as the view, the lighting or a kept
-// surface changes, or a kept surface is not drawn.
+// kept picture, colour, depth and stencil; each frame then starts from a copy of it and draws only the rest.
+// That is the picture drawing everything would give: an opaque surface overwrites what it covers and the
+// depth test settles the rest whatever the order, but for ties of depth, which the ranks in the stencil
+// settle as the order would (see Painter::Rank). The picture is dropped as soon as the view, the lighting,
+// the sky, the background or a kept surface changes, or a kept surface is not drawn.
 //
 // Frames that use it are drawn offscreen and copied to the display, which costs about what shading a fifth
 // of the display does; the copies between the two pictures are plain memory copies.
@@ -44,7 +45,6 @@ class StillWorld {
 
   // Off, every frame is drawn directly.
   void SetEnabled(bool on);
-  bool isEnabled() const { return enabled_; }
 
   // Starts a frame: whether `view`, a fingerprint of the view, the lighting and the background, is the last
   // frame's. Until it holds, every frame is drawn directly.
