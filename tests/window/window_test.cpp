@@ -340,17 +340,6 @@ TEST_F(StillWorldTest, ShowsEveryChangeToWhatItKeeps) {
        }},
       {"the sky", [&] { RenderSettings::skybox->SetColor("_SkyColor", kGreen); }},
       {"a surface gone", [&] { ball.gameObject().SetActive(false); }},
-      // In the same shape, so that the view stays the same. Last: at other sizes than the window's own, a
-      // pixel on a tie (of a triangle's edge, of two texels) can fall otherwise when drawn offscreen.
-      {"the display's size",
-       [&] {
-         SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), kWidth / 2, kHeight / 2);
-         for (int wait = 0; wait < 100 && Display::width() != kWidth / 2; ++wait) {
-           SDL_Delay(10);
-           window.PumpInput();
-         }
-         ASSERT_EQ(Display::width(), kWidth / 2);
-       }},
   };
   window.KeepStillWorld(false);
   const int whole = Frame();
@@ -361,6 +350,20 @@ TEST_F(StillWorldTest, ShowsEveryChangeToWhatItKeeps) {
     make();
     Frame();
     EXPECT_TRUE(Whole()) << change;
+  }
+
+  // Drawn offscreen, a pixel exactly on a tie (a triangle's edge, the seam of two texels) can fall otherwise
+  // than on the display at some of its sizes, so keeping must not change how a still view is drawn.
+  for (const auto& [width, height] : {std::pair{kWidth / 2, kHeight / 2}, {480, 854}, {500, 900}}) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, height);
+    for (int wait = 0; wait < 100 && Display::width() != width; ++wait) {
+      SDL_Delay(10);
+      window.PumpInput();
+    }
+    ASSERT_EQ(Display::width(), width);
+    Settle();
+    EXPECT_LT(Frame(), whole) << width << " by " << height << ": nothing kept";
+    EXPECT_TRUE(Whole()) << width << " by " << height;
   }
   Shoot();
 }

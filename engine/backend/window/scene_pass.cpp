@@ -99,24 +99,26 @@ bool ScenePass::DrawDisplayed(const Camera& camera, const Material* skybox) {
   stillSurfaces_.clear();
   Plan plan = Plan::Direct;
   if (still_.Holds(scene.value())) {
-    for (const Item& item : opaque_)
-      stillSurfaces_.push_back({.renderer = item.renderer->id(), .digest = DigestOf(item)});
+    for (const Item& item : opaque_) {
+      stillSurfaces_.push_back(
+          {.renderer = item.renderer->id(), .digest = still_.keeps() ? DigestOf(item) : 0});
+    }
     plan = still_.Decide(stillSurfaces_);
   } else {
     stillSurfaces_.resize(opaque_.size());
   }
 
-  // Offscreen, upside down as the display keeps its rows, so that the pixels on the edges of triangles go to
-  // the same triangles as on the display.
+  // Offscreen, upside down as the display keeps its rows, so that the pixels on the edges of triangles mostly
+  // go to the same triangles as on the display.
   painter_.SetUpsideDown(plan != Plan::Direct);
   if (plan == Plan::Reuse) {
     still_.Restore();
   } else {
-    if (plan == Plan::Build) {
-      still_.BindFrame();
-      painter_.ClearRanks();
-    } else {
+    if (plan == Plan::Direct) {
       painter_.SetTarget(nullptr);
+    } else {
+      still_.BindFrame();
+      if (plan == Plan::Build) painter_.ClearRanks();
     }
     painter_.ClearColor(background);
     painter_.ClearDepth();
@@ -128,7 +130,7 @@ bool ScenePass::DrawDisplayed(const Camera& camera, const Material* skybox) {
     for (size_t i = 0; i < opaque_.size(); ++i) {
       keptBefore += stillSurfaces_[i].kept;
       if (stillSurfaces_[i].kept != kept) continue;
-      if (plan != Plan::Direct)
+      if (plan == Plan::Build || plan == Plan::Reuse)
         painter_.Rank(kept ? Painter::Ranking::Write : Painter::Ranking::Settle, 2 * keptBefore + !kept);
       DrawRenderer(*opaque_[i].renderer, std::move(opaque_[i].surface));
     }
@@ -143,7 +145,7 @@ bool ScenePass::DrawDisplayed(const Camera& camera, const Material* skybox) {
   draw(false);
   painter_.Rank(Painter::Ranking::Off);
   // After the opaque surfaces, so that only the pixels they left are shaded.
-  if (plan == Plan::Direct && sky) DrawSky(*sky, view);
+  if ((plan == Plan::Direct || plan == Plan::Offscreen) && sky) DrawSky(*sky, view);
   opaque_.clear();
   DrawItems(blended_);
   return plan != Plan::Direct;

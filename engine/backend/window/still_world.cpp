@@ -41,14 +41,13 @@ void StillWorld::SetEnabled(bool on) {
 }
 
 void StillWorld::Drop() {
-  view_ = 0;
   ++epoch_;
   picture_ = 0;
   keptCount_ = 0;
 }
 
 bool StillWorld::Holds(uint64_t view) {
-  if (!enabled_ || !supported_) return false;
+  if (!supported_) return false;
   ++frame_;
   if (view == view_) return true;
   Drop();
@@ -57,6 +56,10 @@ bool StillWorld::Holds(uint64_t view) {
 }
 
 StillWorld::Plan StillWorld::Decide(std::span<Surface> surfaces) {
+  if (!enabled_) {
+    for (Surface& surface : surfaces) surface.kept = false;
+    return Plan::Offscreen;
+  }
   int stillKept = 0;
   bool keepable = false;
   for (const Surface& surface : surfaces) {
@@ -99,7 +102,7 @@ StillWorld::Plan StillWorld::Decide(std::span<Surface> surfaces) {
   }
   if (keptCount_ == 0) {
     picture_ = 0;
-    return Plan::Direct;
+    return Plan::Offscreen;
   }
   builtAt_ = frame_;
   return Plan::Build;

@@ -16,14 +16,20 @@ namespace engine::window {
 // settle as the order would (see Painter::Rank). The picture is dropped as soon as the view, the lighting,
 // the sky, the background or a kept surface changes, or a kept surface is not drawn.
 //
-// Frames that use it are drawn offscreen and copied to the display, which costs about what shading a fifth
-// of the display does; the copies between the two pictures are plain memory copies.
+// Every frame of a still view is drawn offscreen, kept surfaces or not: a pixel exactly on a tie (a
+// triangle's edge, the seam of two texels) can fall otherwise there than on the display at some sizes of
+// it, so keeping must not be what switches between the two. Only the first frame of a still view changes
+// path, and frames whose view moves are drawn straight onto the display.
+//
+// The copy to the display costs about what shading a fifth of it does; the copies between the offscreen
+// frame and the kept picture are plain memory copies.
 class StillWorld {
  public:
   enum class Plan {
-    Direct,  // draw everything onto the display
-    Build,   // draw the kept surfaces, then Keep, then the rest
-    Reuse,   // Restore, then draw the surfaces not kept
+    Direct,     // draw everything onto the display
+    Offscreen,  // draw everything offscreen
+    Build,      // offscreen: draw the kept surfaces, then Keep, then the rest
+    Reuse,      // Restore, then draw the surfaces not kept
   };
   // One opaque surface of the frame, in drawing order, with a fingerprint of all its drawing takes.
   struct Surface {
@@ -43,13 +49,15 @@ class StillWorld {
   StillWorld& operator=(const StillWorld&) = delete;
   ~StillWorld();
 
-  // Off, every frame is drawn directly.
+  // Off, nothing is kept.
   void SetEnabled(bool on);
+  bool keeps() const { return enabled_; }
 
   // Starts a frame: whether `view`, a fingerprint of the view, the lighting and the background, is the last
-  // frame's. Until it holds, every frame is drawn directly.
+  // frame's. Until it holds, frames are drawn directly.
   bool Holds(uint64_t view);
-  // Then, how the frame's world is drawn; marks the surfaces that the kept picture holds.
+  // Then, for a view that holds, how the frame's world is drawn; marks the surfaces that the kept picture
+  // holds. Without keeping, it is drawn offscreen whole.
   Plan Decide(std::span<Surface> surfaces);
 
   // Directs drawing into the offscreen frame, sized to the display.

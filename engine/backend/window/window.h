@@ -47,8 +47,7 @@ class Window {
   // Whether the next frames count the pixels they shade (see FrameStats).
   void CountFragments(bool on);
   // Whether, while the view holds still, the surfaces that stay the same are drawn once and kept (on by
-  // default). The picture is the same either way, but for pixels exactly on a tie (a triangle's edge, the
-  // seam of two texels), which drawn offscreen can fall otherwise at some sizes of the display.
+  // default). The picture is the same either way: a still view is drawn offscreen either way.
   void KeepStillWorld(bool on);
   // The textures held by the graphics driver; those of a dead texture go at the next frame.
   int gpuTextures() const;
