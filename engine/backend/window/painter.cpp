@@ -49,6 +49,8 @@ Painter::Painter()
   // The sky lies exactly on the far plane.
   glDepthFunc(GL_LEQUAL);
   glPolygonOffset(kDecalOffset, kDecalOffset);
+  // Only ranks are kept in the stencil, by the surfaces that pass (see Rank).
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glGenQueries(1, &query_);
 }
 
@@ -111,11 +113,11 @@ void Painter::SetView(const View& view) {
 }
 
 void Painter::Rank(Ranking ranking, int rank) {
+  const bool on = ranking != Ranking::Off;
+  if ((ranking_ != Ranking::Off) != on) Switch(GL_STENCIL_TEST, on);
   ranking_ = ranking;
-  rank_ = rank;
-  Switch(GL_STENCIL_TEST, ranking != Ranking::Off);
+  if (!on || rank == std::exchange(rank_, rank)) return;
   glStencilFunc(GL_ALWAYS, rank, UINT8_MAX);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 void Painter::SetUpsideDown(bool upsideDown) {
