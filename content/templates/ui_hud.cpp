@@ -10,7 +10,6 @@
 #include "content/templates/ui_panels.h"
 #include "content/templates/ui_widgets.h"
 #include "engine/core/scratch.h"
-#include "engine/resources/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -128,15 +127,11 @@ void BuildProgress(GameObject& root) {
   tutorial.gameObject().SetActive(false);
   screen.tutorialText = &tutorial;
 
-  GameObject& panel = engine::Templates::Nest(WidgetPath("LocationProgressPanel"), root);
-  auto& panelRect = *panel.GetComponent<engine::RectTransform>();
-  panelRect.SetAnchors(anchor::kTop, anchor::kTop);
-  panelRect.SetPivot(anchor::kTop);
-  panelRect.SetAnchoredPosition({0, -kLocationPanelTop});
-  screen.locationProgressPanel = panel.GetComponent<LocationProgressPanel>();
-  panel.SetActive(false);
+  screen.locationProgressPanel =
+      &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel", kLocationPanelPlacement);
+  screen.locationProgressPanel->gameObject().SetActive(false);
 
-  const float panelMiddle = -kLocationPanelTop - panelRect.rect().height / 2;
+  const float panelMiddle = kLocationPanelPlacement.position.y - kLocationPanelPlacement.size.y / 2;
   screen.locationProgressParticles = &AddBurst(
       root, "LocationParticles", {.position = {0, panelMiddle}, .size = {10, 10}, .anchor = anchor::kTop},
       {.duration = 0.6f,

@@ -86,11 +86,8 @@ Placement ColumnSlot(bool right, int row) {
 void BuildMenu(GameObject& root) {
   auto& menu = AddView<Menu>(root, kMenuTime, kMenuTime);
 
-  menu.locationProgressPanel = &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel",
-                                                                  {.position = {0, -kLocationPanelTop},
-                                                                   .size = kLocationPanelSize,
-                                                                   .anchor = anchor::kTop,
-                                                                   .pivot = anchor::kTop});
+  menu.locationProgressPanel =
+      &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel", kLocationPanelPlacement);
 
   menu.garageButton = &NestWidget<GarageMenuButton>(root, "GarageMenuButton", ColumnSlot(false, 0));
   menu.storeButton = &AddPlainMenuButton(root, "StoreMenuButton", ColumnSlot(false, 1), "star", "RIDER");
@@ -168,11 +165,8 @@ ExtendedButton& AddArrow(GameObject& root, std::string_view name, bool right) {
 void BuildMap(GameObject& root) {
   auto& map = AddView<Map>(root, kMapTime, kMapTime);
 
-  map.locationProgressPanel = &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel",
-                                                                 {.position = {0, -kLocationPanelTop},
-                                                                  .size = kLocationPanelSize,
-                                                                  .anchor = anchor::kTop,
-                                                                  .pivot = anchor::kTop});
+  map.locationProgressPanel =
+      &NestWidget<LocationProgressPanel>(root, "LocationProgressPanel", kLocationPanelPlacement);
 
   map.buttons.back = &NestWidget<ButtonCorner>(AddCornerBand(root), "ButtonCorner",
                                                {.position = {ButtonCorner::positionFinish, -180},

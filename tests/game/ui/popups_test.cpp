@@ -33,6 +33,7 @@
 #include "game/progression/missions_manager.h"
 #include "game/ui/popups/gift.h"
 #include "game/ui/popups/missions.h"
+#include "game/ui/screens/overlays.h"
 #include "game/ui/widgets/mission_panel.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/ui/widgets/toggles.h"
@@ -63,6 +64,8 @@ T& FindIn(const Velora::Entities::Node& view) {
   return *found;
 }
 
+// Whether the input lock of an overlay, a purchase or an animation is up.
+bool Locked() { return FindOne<Screens::LockControl>().isCreated; }
 bool Pressable(const Button& button) { return Shown(button) && button.IsInteractable(); }
 
 // Pressable and in view: nothing above it takes the touch, as a flash or a lock would.
@@ -475,6 +478,7 @@ TEST_F(ExchangePopup, TheRequestShowsTheOfferAndGemsPayForIt) {
   EXPECT_EQ(CounterManager::values().gems, 15);
   EXPECT_EQ(CurrentState(), State::Menu);
   EXPECT_FALSE(Shown(*popup));
+  EXPECT_FALSE(Locked()) << "the purchase's lock goes with the popup";
 }
 
 TEST_F(ExchangePopup, TooFewGemsAreRefusedAndNeverGoNegative) {
@@ -503,6 +507,7 @@ TEST_F(ExchangePopup, AVideoPaysTheCoinsAndKeepsTheGems) {
   EXPECT_EQ(CounterManager::values().coins, coins + 800);
   EXPECT_EQ(CounterManager::values().gems, 3);
   EXPECT_EQ(CurrentState(), State::Menu);
+  EXPECT_FALSE(Locked());
 }
 
 // GemsForAd
@@ -521,6 +526,7 @@ TEST_F(PopupViews, GemsForAVideoArriveWithTheirIconAndTheStateStays) {
   EXPECT_EQ(CounterManager::values().gems, gems + 12);
   EXPECT_FALSE(Shown(popup));
   EXPECT_EQ(CurrentState(), State::Menu);
+  EXPECT_FALSE(Locked());
 }
 
 // RateUs
