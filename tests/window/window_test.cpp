@@ -724,6 +724,20 @@ TEST(Atlas, ForgetsADeadPictureItHadNoRoomFor) {
   EXPECT_EQ(freed, 1);
 }
 
+// A picture that left the atlas for changing too often still leaves its place to the next one of its size
+// once it is dead.
+TEST(Atlas, APictureThatLeftForChangingGivesItsPlaceBack) {
+  window::Atlas atlas;
+  for (int round = 0; round < 100; ++round) {
+    const auto picture = std::make_shared<Texture>(kShrunk, kShrunk);
+    ASSERT_TRUE(atlas.Place(picture, 1)) << "round " << round;
+    for (int edit = 0; atlas.Place(picture, 1); ++edit) {
+      ASSERT_LT(edit, 100) << "it never leaves";
+      picture->SetPixel(0, 0, edit % 2 ? kRed : kGreen);
+    }
+  }
+}
+
 TEST_F(WindowTest, EveryPreviewOwnsATextureThatGoesWithIt) {
   Camera& preview = Add<Camera>({0, 0, 500});
   preview.SetEnabled(false);
