@@ -724,6 +724,49 @@ TEST(Atlas, ForgetsADeadPictureItHadNoRoomFor) {
   EXPECT_EQ(freed, 1);
 }
 
+// A picture that left the atlas for changing too often still leaves its place to the next one of its size
+// once it is dead.
+TEST(Atlas, APictureThatLeftForChangingGivesItsPlaceBack) {
+  window::Atlas atlas;
+  for (int round = 0; round < 100; ++round) {
+    const auto picture = std::make_shared<Texture>(kShrunk, kShrunk);
+    ASSERT_TRUE(atlas.Place(picture, 1)) << "round " << round;
+    for (int edit = 0; atlas.Place(picture, 1); ++edit) {
+      ASSERT_LT(edit, 100) << "it never leaves";
+      picture->SetPixel(0, 0, edit % 2 ? kRed : kGreen);
+    }
+  }
+}
+
+// A texture's smoothing and wrapping, changed after it was first drawn, show in the next frame, both ways.
+TEST_F(WindowTest, SamplesATextureAsItIsSetNow) {
+  const std::shared_ptr<Texture> texture = Quadrants();
+  RawImage& raw = AddGraphic<RawImage>({});
+  raw.texture = texture;
+  raw.uvRect = {0, 0, 2, 1};  // twice across when it repeats
+  // On the bottom row: a fifth of a texel into the green one, and in the red one of the second copy.
+  const Vector2 nearTheSeam{-40, -50}, secondCopy{20, -50};
+  const Rgba mixed = kRed * 0.3f + kGreen * 0.7f, wrapped = kRed * 0.9f + kGreen * 0.1f;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Rgba atTheSeam, inTheSecondCopy;
+  } cases[] = {
+      {"first drawn", [] {}, kGreen, kGreen},
+      {"repeating", [&] { texture->repeat = true; }, kGreen, kRed},
+      {"smooth", [&] { texture->smooth = true; }, mixed, wrapped},
+      {"not smooth", [&] { texture->smooth = false; }, kGreen, kRed},
+      {"clamped", [&] { texture->repeat = false; }, kGreen, kGreen},
+  };
+  for (const auto& [change, make, atTheSeam, inTheSecondCopy] : cases) {
+    make();
+    harness.Step();
+    picture = window.Capture();
+    EXPECT_THAT(OnCanvas(nearTheSeam.x, nearTheSeam.y), Looks(atTheSeam)) << change;
+    EXPECT_THAT(OnCanvas(secondCopy.x, secondCopy.y), Looks(inTheSecondCopy)) << change;
+  }
+}
+
 TEST_F(WindowTest, EveryPreviewOwnsATextureThatGoesWithIt) {
   Camera& preview = Add<Camera>({0, 0, 500});
   preview.SetEnabled(false);

@@ -61,11 +61,11 @@ std::optional<Rect> Atlas::Place(const std::shared_ptr<Texture>& picture, float 
     entry = {picture, 0, keepsPlace ? entry.spot : Spot{}, width, height, 0, keepsPlace};
     if (!entry.placed) Settle(entry);
   }
-  if (!entry.placed) return std::nullopt;
+  if (!entry.placed || entry.retired) return std::nullopt;
   if (entry.revision != picture->revision()) {
-    // Its place stays empty: there is no telling when it stops changing.
+    // Its place stays empty while it lives: there is no telling when it stops changing.
     if (++entry.copies > kMostCopies) {
-      entry.placed = false;
+      entry.retired = true;
       return std::nullopt;
     }
     Copy(*picture, entry.spot);

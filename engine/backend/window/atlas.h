@@ -45,7 +45,8 @@ class Atlas {
     Spot spot;              // of the picture itself, inside its border
     int width = 0, height = 0;
     int copies = 0;
-    bool placed = false;  // false when there was no room, or it changes too often
+    bool placed = false;   // false when there was no room
+    bool retired = false;  // changes too often: drawn from its own texture, its place kept for the next
   };
 
   // A free area of that size, or none when the atlas is full.
