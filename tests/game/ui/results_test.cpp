@@ -5,7 +5,6 @@
 
 #include "app/autopilot.h"
 #include "app/race_log.h"
-#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -40,14 +39,9 @@ using VideoButtonType = Finish::VideoButtonType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-template <class T>
-T& Find() {
-  const std::vector<T*> found = engine::Scene::FindAll<T>(engine::Inactive::Include);
-  if (found.size() != 1) throw std::runtime_error("Not one view of that class in the scene");
-  return *found.front();
-}
+using test::FindOne;
 
-bool IsShown(const Velora::Entities::Node* node) { return node && node->gameObject().activeInHierarchy(); }
+bool IsShown(const Velora::Entities::Node* node) { return node && test::Shown(*node); }
 
 bool IsPressable(const Velora::Entities::Button* button) {
   return IsShown(button) && button->IsInteractable();
@@ -81,7 +75,7 @@ class ResultsTest : public test::GameTest {
   T& ShowResult() {
     StatesManager::previousState() = State::Game;
     StatesManager::currentState() = State::Finish;
-    T& screen = Find<T>();
+    T& screen = FindOne<T>();
     screen.Show();
     return screen;
   }
@@ -111,7 +105,7 @@ TEST_F(ResultsTest, TheOffersTakeTurnsSkipWhatIsNotThereAndGiveWayToTheBikeEvery
   ASSERT_GE(BikesManager::GetVideoCellToUnlock(), 0);
   ASSERT_FALSE(BikesManager::IsCurrentBikeRented());
   ASSERT_FALSE(MissionsManager::missions().empty());
-  auto& lose = Find<Lose>();
+  auto& lose = FindOne<Lose>();
   Finish::currentVideoButtonType() = VideoButtonType::None;
   const struct {
     int games, coins;
@@ -147,7 +141,7 @@ TEST_F(ResultsTest, TheOffersTakeTurnsSkipWhatIsNotThereAndGiveWayToTheBikeEvery
 }
 
 TEST_F(ResultsTest, NoOfferTurnsWithoutAnActiveButtonAndARentedBikeIsNeverOfferedABike) {
-  auto& lose = Find<Lose>();
+  auto& lose = FindOne<Lose>();
   Finish::currentVideoButtonType() = VideoButtonType::Gems;
   CounterManager::values().gamesCount = 10;
   lose.RefreshVideoRewardButtonState(false);
@@ -196,7 +190,7 @@ TEST_F(ResultsTest, TheEntranceWaitsForTheLocationProgressToShow) {
 TEST_F(ResultsTest, BackFromTheSettingsTheResultIsThereAtOnceAndPressable) {
   StatesManager::previousState() = State::Settings;
   StatesManager::currentState() = State::Finish;
-  auto& complete = Find<Complete>();
+  auto& complete = FindOne<Complete>();
   complete.Show();
   harness.StepSeconds(complete.showingAnimationTime + 0.05f);
   EXPECT_TRUE(IsPressable(complete.collectButton));
@@ -217,7 +211,7 @@ TEST_F(ResultsTest, TheTutorialsResultShowsItsCupOffersNothingAndEndsTheTutorial
 }
 
 TEST_F(ResultsTest, LosingAlternatesTheHintsAndACrashWithoutAFlipKeepsItsText) {
-  auto& lose = Find<Lose>();
+  auto& lose = FindOne<Lose>();
   Entities::Player& player = *PlayerManager::player();
   const struct {
     bool crashed, flipStarted;
@@ -280,7 +274,7 @@ TEST_F(WholeRaceResultsTest, AWholeRaceIsPaidWhenItsCoinsReachTheCounter) {
   harness.Step();
   EXPECT_EQ(CounterManager::values().coins, before + earned);
   ASSERT_TRUE(harness.StepUntil([] { return CurrentState() == State::Menu; }, 600));
-  EXPECT_FALSE(Find<LockControl>().isCreated);
+  EXPECT_FALSE(FindOne<LockControl>().isCreated);
 }
 
 // Revive
@@ -291,7 +285,7 @@ class ReviveTest : public ResultsTest {
     PlayerManager::reviveCounter() = counter;
     Record({"Pause", "ReviveStateLoaded", "Resume", "RestartFromRevive", "MenuState", "CoinToCounterFinish"});
     ChangeState(State::Revive);
-    return Find<Revive>();
+    return FindOne<Revive>();
   }
 };
 
@@ -399,7 +393,7 @@ TEST_F(ReviveTest, GivingUpPaysTheCoinsWhateverTypeADuelLeftAndRestartsWhenTheyL
   EXPECT_EQ(CounterManager::values().coins, before + 12);
   EXPECT_THAT(TakeEvents(), ElementsAre("CoinToCounterFinish", "Resume", "RestartFromRevive", "MenuState"));
   harness.StepSeconds(0.5f);
-  EXPECT_FALSE(Find<LockControl>().isCreated);
+  EXPECT_FALSE(FindOne<LockControl>().isCreated);
 }
 
 TEST_F(ReviveTest, ARestartWhoseCoinNeverLandsGoesOnAfterATimeOut) {
@@ -411,7 +405,7 @@ TEST_F(ReviveTest, ARestartWhoseCoinNeverLandsGoesOnAfterATimeOut) {
       // The pause holds still the coin of a press that comes before its second pause-all.
       {"pressed right after the pause", 1.32f, [] {}},
       // Without the counters the arrival runs at once, without the event.
-      {"no counters", 1.6f, [] { Find<Currency>().InstantHide(); }},
+      {"no counters", 1.6f, [] { FindOne<Currency>().InstantHide(); }},
   };
   for (const auto& row : cases) {
     test::InChildProcess([&] {
@@ -427,7 +421,7 @@ TEST_F(ReviveTest, ARestartWhoseCoinNeverLandsGoesOnAfterATimeOut) {
       EXPECT_EQ(CurrentState(), State::Revive) << row.name;
       ASSERT_TRUE(harness.StepUntil([] { return CurrentState() == State::Menu; }, 60)) << row.name;
       harness.StepSeconds(0.5f);
-      EXPECT_FALSE(Find<LockControl>().isCreated) << row.name;
+      EXPECT_FALSE(FindOne<LockControl>().isCreated) << row.name;
     });
   }
 }
@@ -448,7 +442,7 @@ TEST_F(ResultsTest, ARestartFromAPausedResultResumesBeforeTheMenu) {
 }
 
 TEST_F(ResultsTest, ASocialGroupWithoutButtonsStillResetsItsRateAnimation) {
-  auto& group = Find<Lose>().socialButtonsGroup;
+  auto& group = FindOne<Lose>().socialButtonsGroup;
   group->interchangeableButtons.clear();
   SocialButtonsGroup::activeSocialButtonIndex() = 3;
   group->ActivateNextSocialButton();
@@ -456,8 +450,8 @@ TEST_F(ResultsTest, ASocialGroupWithoutButtonsStillResetsItsRateAnimation) {
 }
 
 TEST_F(ResultsTest, TheSocialButtonsTakeTurnsAcrossGroups) {
-  SocialButtonsGroup& lose = *Find<Lose>().socialButtonsGroup;
-  SocialButtonsGroup& complete = *Find<Complete>().socialButtonsGroup;
+  SocialButtonsGroup& lose = *FindOne<Lose>().socialButtonsGroup;
+  SocialButtonsGroup& complete = *FindOne<Complete>().socialButtonsGroup;
   SocialButtonsGroup::activeSocialButtonIndex() = 0;
   std::vector<std::string> shown;
   for (SocialButtonsGroup* group : {&lose, &complete, &lose, &complete}) {
@@ -503,7 +497,7 @@ TEST_F(ResultsTest, AWonDuelWithOneTokenLeftOffersNoDoubleAndCollectsAfterALittl
 }
 
 TEST_F(ResultsTest, TheDuelBarAnimatesOnlyTheTokensGainedSinceItWasLastShown) {
-  auto& popup = Find<Popups::PVP>();
+  auto& popup = FindOne<Popups::PVP>();
   const int start = PVPManager::currentTokensCollected();
   ASSERT_LT(start + 3, PVPManager::neededTokens);
   const auto text = [&popup] { return popup.progressText->GetValue(); };
@@ -538,7 +532,7 @@ TEST_F(ResultsTest, TheDuelBarAnimatesOnlyTheTokensGainedSinceItWasLastShown) {
 }
 
 TEST_F(ResultsTest, TheDuelOfferPlaysWhenTheWaitIsOverAndShakesBeforeThat) {
-  auto& popup = Find<Popups::PVP>();
+  auto& popup = FindOne<Popups::PVP>();
   PVPManager::isDuelAvaliable() = false;
   PVPManager::lastDuelTime() = static_cast<int>(harness.clock.UtcMicroseconds() / 1'000'000);
   ChangeState(State::OfferPVP);
@@ -568,7 +562,7 @@ namespace {
 
 TEST_F(ResultsTest, FullTokensGrantTheRewardBikeUnderTheBlackSplashInsteadOfADuel) {
   ASSERT_FALSE(PVPManager::IsAllDuelsFinished());
-  auto& popup = Find<Popups::PVP>();
+  auto& popup = FindOne<Popups::PVP>();
   const int won = PVPManager::wonDuelsCount();
   PVPManager::currentTokensCollected() = PVPManager::neededTokens;
   Record({"LockControlRequest", "UnlockControlRequest", "BlackSplashRequest", "StoreState",
@@ -585,7 +579,7 @@ TEST_F(ResultsTest, FullTokensGrantTheRewardBikeUnderTheBlackSplashInsteadOfADue
   // The unlock's end gives the input back.
   harness.StepSeconds(8);
   EXPECT_THAT(TakeEvents(), ElementsAre("BikeUnlockAnimationEnd", "UnlockControlRequest"));
-  EXPECT_FALSE(IsShown(&Find<LockControl>()));
+  EXPECT_FALSE(IsShown(&FindOne<LockControl>()));
 }
 
 }  // namespace
